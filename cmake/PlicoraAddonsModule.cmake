@@ -1,0 +1,82 @@
+# SPDX-License-Identifier: LGPL-2.1-or-later
+#
+# plicora_addons_add_module(<link target>
+#     URI <uri>
+#     [VERSION <version>]            omitted: 254.0, registering 254.0 to 254.254
+#     [HANDWRITTEN_PLUGIN]           the module's sources hold its QQmlExtensionPlugin
+#     [DEPENDENCIES <uri> ...]       written as "depends" lines of the qmldir
+#     [QML_FILES <file> ...]         in the order of the qmldir's type lines
+#     [SOURCES <file> ...]
+#     [LIBRARIES <target> ...])
+#
+# Makes one QML extension plugin: a shared object named
+# qml_<uri with underscores>_<link target>, its qmldir, its resources under
+# /qt/qml/<uri path>/ and its QML compiled ahead of time. The qmldir's
+# classname line is always org_..._<module>Plugin; a hand-written plugin
+# class may bear another name. The module is installed in the standard QML
+# import layout.
+function(plicora_addons_add_module target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "HANDWRITTEN_PLUGIN;NO_INSTALL"
+        "URI;VERSION" "DEPENDENCIES;IMPORTS;QML_FILES;SOURCES;LIBRARIES;RESOURCES")
+    if(NOT arg_URI)
+        message(FATAL_ERROR "plicora_addons_add_module(${target}) needs a URI")
+    endif()
+    string(REPLACE "." "_" uri_underscored "${arg_URI}")
+    string(REPLACE "." "/" uri_path "${arg_URI}")
+
+    qt_add_library(${target} MODULE)
+    set_target_properties(${target} PROPERTIES OUTPUT_NAME "qml_${uri_underscored}_${target}")
+
+    set(options)
+    if(arg_VERSION)
+        list(APPEND options VERSION ${arg_VERSION})
+    endif()
+    if(arg_HANDWRITTEN_PLUGIN)
+        list(APPEND options NO_GENERATE_PLUGIN_SOURCE)
+    endif()
+    if(arg_DEPENDENCIES)
+        list(APPEND options DEPENDENCIES ${arg_DEPENDENCIES})
+    endif()
+    if(arg_IMPORTS)
+        list(APPEND options IMPORTS ${arg_IMPORTS})
+    endif()
+    if(arg_QML_FILES)
+        list(APPEND options QML_FILES ${arg_QML_FILES})
+    endif()
+    if(arg_SOURCES)
+        list(APPEND options SOURCES ${arg_SOURCES})
+    endif()
+    if(arg_RESOURCES)
+        list(APPEND options RESOURCES ${arg_RESOURCES})
+    endif()
+
+    qt_add_qml_module(${target}
+        URI ${arg_URI}
+        PLUGIN_TARGET ${target}
+        CLASS_NAME ${uri_underscored}Plugin
+        ${options}
+    )
+    target_link_libraries(${target} PRIVATE Qt6::Core Qt6::Gui Qt6::Qml Qt6::QmlModels Qt6::Quick ${arg_LIBRARIES})
+
+    if(NOT arg_NO_INSTALL)
+        plicora_addons_install_module(${target} "${uri_path}")
+    endif()
+endfunction()
+
+# plicora_addons_install_module(<plugin target> <uri path> [<type description file>])
+# Installs a module's plugin, qmldir and type description in the standard
+# QML import layout.
+function(plicora_addons_install_module target uri_path)
+    set(typeinfo "${target}.qmltypes")
+    if(ARGC GREATER 2)
+        set(typeinfo "${ARGV2}")
+    endif()
+    set(destination "${PLICORA_ADDONS_INSTALL_QMLDIR}/${uri_path}")
+    install(TARGETS ${target}
+        LIBRARY DESTINATION "${destination}"
+        RUNTIME DESTINATION "${destination}")
+    install(FILES
+        "${QT_QML_OUTPUT_DIRECTORY}/${uri_path}/qmldir"
+        "${QT_QML_OUTPUT_DIRECTORY}/${uri_path}/${typeinfo}"
+        DESTINATION "${destination}")
+endfunction()

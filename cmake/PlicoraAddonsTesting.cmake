@@ -1,0 +1,56 @@
+# SPDX-License-Identifier: LGPL-2.1-or-later
+#
+# plicora_addons_add_quick_test(<name> [LIBRARIES <target> ...])
+#     One Qt Quick Test runner for the tst_*.qml files of the calling folder.
+#     It is registered twice with CTest: <name> renders through OpenGL, and
+#     <name>_software through the software scene graph. Like any quick test
+#     runner it accepts -input <file> to run a single test file.
+#
+# plicora_addons_add_cpp_test(<name> SOURCES <file> ... [LIBRARIES <target> ...] [NO_SOFTWARE])
+#     A QtTest executable, registered with CTest under <name>.
+
+set(PLICORA_ADDONS_TEST_ENVIRONMENT
+    "QT_QPA_PLATFORM=xcb"
+    "PLICORA_DISABLE_ANIMATIONS=1"
+    "QML_IMPORT_PATH=${QT_QML_OUTPUT_DIRECTORY}"
+    "QT_QUICK_CONTROLS_STYLE=Basic"
+    "LANGUAGE="
+    "LC_ALL=C.UTF-8"
+    "XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-home/config"
+    "XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-home/data"
+    "XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-home/cache")
+
+function(plicora_addons_add_quick_test name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LIBRARIES")
+    set(target tst_${name})
+    qt_add_executable(${target} "${PROJECT_SOURCE_DIR}/tests/harness/quicktestmain.cpp")
+    target_compile_definitions(${target} PRIVATE
+        QUICK_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
+        PLICORA_TEST_NAME=${name})
+    target_link_libraries(${target} PRIVATE PlicoraAddonsTestHarness Qt6::QuickTest ${arg_LIBRARIES})
+    set_target_properties(${target} PROPERTIES QT_QML_MODULE_NO_IMPORT_SCAN TRUE)
+    file(GLOB qml_tests CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tst_*.qml")
+    target_sources(${target} PRIVATE ${qml_tests})
+    set_source_files_properties(${qml_tests} PROPERTIES HEADER_FILE_ONLY TRUE)
+
+    add_test(NAME ${name} COMMAND ${target})
+    set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT "${PLICORA_ADDONS_TEST_ENVIRONMENT};QSG_RHI_BACKEND=opengl"
+        LABELS "quick;opengl")
+    add_test(NAME ${name}_software COMMAND ${target})
+    set_tests_properties(${name}_software PROPERTIES
+        ENVIRONMENT "${PLICORA_ADDONS_TEST_ENVIRONMENT};QT_QUICK_BACKEND=software"
+        LABELS "quick;software")
+endfunction()
+
+function(plicora_addons_add_cpp_test name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
+    set(target tst_${name})
+    qt_add_executable(${target} ${arg_SOURCES})
+    target_link_libraries(${target} PRIVATE PlicoraAddonsTestHarness Qt6::Test ${arg_LIBRARIES})
+    set_target_properties(${target} PROPERTIES QT_QML_MODULE_NO_IMPORT_SCAN TRUE)
+    add_test(NAME ${name} COMMAND ${target})
+    set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT "${PLICORA_ADDONS_TEST_ENVIRONMENT}"
+        LABELS "cpp")
+endfunction()

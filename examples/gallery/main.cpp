@@ -1,0 +1,203 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+// The gallery, the library's showcase program.
+//
+//   plicora-addons-gallery                   opens the gallery in a window
+//   plicora-addons-gallery --screenshots DIR renders every page, light and dark,
+//                                            left-to-right and right-to-left,
+//                                            to DIR/<page>-<scheme>-<direction>.png
+#include <QCommandLineParser>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPalette>
+#include <QQmlApplicationEngine>
+#include <QQmlProperty>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTextStream>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+QPalette darkPalette()
+{
+    QPalette palette;
+    const QColor window(0x20, 0x22, 0x26);
+    const QColor base(0x14, 0x16, 0x19);
+    const QColor text(0xe6, 0xe8, 0xeb);
+    const QColor button(0x2b, 0x2e, 0x33);
+    const QColor highlight(0x3d, 0xae, 0xe9);
+    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::AlternateBase, window);
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::Button, button);
+    palette.setColor(QPalette::ButtonText, text);
+    palette.setColor(QPalette::Highlight, highlight);
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::ToolTipBase, button);
+    palette.setColor(QPalette::ToolTipText, text);
+    palette.setColor(QPalette::PlaceholderText, QColor(0x8c, 0x90, 0x96));
+    palette.setColor(QPalette::Link, QColor(0x1d, 0x99, 0xf3));
+    palette.setColor(QPalette::Light, QColor(0x3a, 0x3e, 0x44));
+    palette.setColor(QPalette::Midlight, QColor(0x32, 0x35, 0x3b));
+    palette.setColor(QPalette::Mid, QColor(0x26, 0x28, 0x2d));
+    palette.setColor(QPalette::Dark, QColor(0x10, 0x11, 0x13));
+    palette.setColor(QPalette::Shadow, Qt::black);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(QPalette::Disabled, role, QColor(0x6e, 0x72, 0x78));
+    }
+    return palette;
+}
+
+QPalette lightPalette()
+{
+    QPalette palette;
+    const QColor window(0xef, 0xf0, 0xf1);
+    const QColor text(0x23, 0x26, 0x29);
+    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::AlternateBase, QColor(0xf7, 0xf7, 0xf7));
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::Button, QColor(0xfc, 0xfc, 0xfc));
+    palette.setColor(QPalette::ButtonText, text);
+    palette.setColor(QPalette::Highlight, QColor(0x3d, 0xae, 0xe9));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::ToolTipBase, QColor(0xf7, 0xf7, 0xf7));
+    palette.setColor(QPalette::ToolTipText, text);
+    palette.setColor(QPalette::PlaceholderText, QColor(0x70, 0x7d, 0x8a));
+    palette.setColor(QPalette::Link, QColor(0x29, 0x80, 0xb9));
+    palette.setColor(QPalette::Light, Qt::white);
+    palette.setColor(QPalette::Midlight, QColor(0xf6, 0xf7, 0xf7));
+    palette.setColor(QPalette::Mid, QColor(0xc4, 0xc9, 0xcd));
+    palette.setColor(QPalette::Dark, QColor(0x88, 0x8e, 0x93));
+    palette.setColor(QPalette::Shadow, QColor(0x47, 0x4d, 0x54));
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(QPalette::Disabled, role, QColor(0xa0, 0xa4, 0xa8));
+    }
+    return palette;
+}
+
+// Follows the window's "dark" and "rightToLeft" switches with the application
+// palette and layout direction.
+class SchemeWatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit SchemeWatcher(QObject *root)
+        : m_root(root)
+    {
+    }
+
+public Q_SLOTS:
+    void apply()
+    {
+        const bool dark = m_root->property("dark").toBool();
+        QGuiApplication::setPalette(dark ? darkPalette() : lightPalette());
+        QGuiApplication::setLayoutDirection(m_root->property("rightToLeft").toBool() ? Qt::RightToLeft : Qt::LeftToRight);
+    }
+
+private:
+    QObject *m_root;
+};
+
+// Lets the event loop run until the window has drawn a frame after the last
+// change, and a little longer for images and text that load late.
+void settle(QQuickWindow *window)
+{
+    bool swapped = false;
+    const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&swapped] {
+        swapped = true;
+    });
+    window->requestUpdate();
+    QElapsedTimer timer;
+    timer.start();
+    while ((!swapped || timer.elapsed() < 300) && timer.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    QObject::disconnect(connection);
+}
+
+int takeScreenshots(QQuickWindow *window, const QString &directory)
+{
+    if (!QDir().mkpath(directory)) {
+        qCritical("Cannot create the folder %s", qPrintable(directory));
+        return 1;
+    }
+    QTextStream out(stdout);
+    const auto pages = QQmlProperty::read(window, u"pages"_s).value<QQmlListReference>();
+    int failures = 0;
+    for (qsizetype i = 0; i < pages.count(); ++i) {
+        const QString name = pages.at(i)->property("name").toString();
+        for (const bool dark : {false, true}) {
+            for (const bool rightToLeft : {false, true}) {
+                window->setProperty("dark", dark);
+                window->setProperty("rightToLeft", rightToLeft);
+                window->setProperty("pageIndex", int(i));
+                settle(window);
+                const QImage image = window->grabWindow();
+                const QString path = QDir(directory).absoluteFilePath(
+                    u"%1-%2-%3.png"_s.arg(name, dark ? u"dark"_s : u"light"_s, rightToLeft ? u"rtl"_s : u"ltr"_s));
+                if (image.isNull() || !image.save(path)) {
+                    qCritical("Cannot write %s", qPrintable(path));
+                    ++failures;
+                    continue;
+                }
+                out << path << Qt::endl;
+            }
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}
+}
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(u"plicora-addons-gallery"_s);
+    QGuiApplication::setOrganizationDomain(u"vexal.org"_s);
+    QGuiApplication::setApplicationDisplayName(u"Plicora Addons Gallery"_s);
+    if (QQuickStyle::name().isEmpty()) {
+        QQuickStyle::setStyle(u"Basic"_s);
+    }
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(u"The gallery of the Plicora Addons components."_s);
+    parser.addHelpOption();
+    const QCommandLineOption screenshots(u"screenshots"_s, u"Render every page to PNG files in <dir>."_s, u"dir"_s);
+    parser.addOption(screenshots);
+    parser.process(app);
+
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral(PLICORA_QML_DIR));
+    QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] {
+        QCoreApplication::exit(1);
+    }, Qt::QueuedConnection);
+    engine.loadFromModule("org.vexal.plicoraaddons.gallery", "Main");
+    if (engine.rootObjects().isEmpty()) {
+        return 1;
+    }
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    if (!window) {
+        qCritical("The gallery's root object is not a window");
+        return 1;
+    }
+    SchemeWatcher watcher(window);
+    watcher.apply();
+    QQmlProperty(window, u"dark"_s).connectNotifySignal(&watcher, SLOT(apply()));
+    QQmlProperty(window, u"rightToLeft"_s).connectNotifySignal(&watcher, SLOT(apply()));
+
+    if (parser.isSet(screenshots)) {
+        return takeScreenshots(window, parser.value(screenshots));
+    }
+    return app.exec();
+}
+
+#include "main.moc"

@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+import QtQuick
+
+/*
+ * Indentation, connector lines and expander of a tree row, in the look of the
+ * desktop style.
+ */
+Item {
+    id: root
+
+    readonly property string variant: "desktop"
+}

@@ -1,0 +1,11 @@
+#!/bin/sh
+set -eu
+cd "$(dirname "$0")/../.."
+sh tools/inner/build.sh
+gallery=build/examples/gallery/plicora-addons-gallery
+if [ "${1:-}" = "--screenshots" ] || [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+    dir=${2:-build/screenshots}
+    QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1920x1200x24 +extension GLX" "$gallery" --screenshots "$dir"
+else
+    exec "$gallery" "$@"
+fi

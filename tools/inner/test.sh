@@ -1,0 +1,40 @@
+#!/bin/sh
+# Builds the project and runs every check: qmllint with no warning allowed,
+# the ahead-of-time compilation report, and every test under a virtual display
+# (quick tests on OpenGL and on the software scene graph).
+#   test.sh [--sanitize] [ctest arguments...]
+set -eu
+cd "$(dirname "$0")/../.."
+build=build
+flag=
+if [ "${1:-}" = "--sanitize" ]; then
+    build=build-sanitize
+    flag=--sanitize
+    shift
+fi
+sh tools/inner/build.sh $flag
+
+echo "== qmllint (no warnings allowed)"
+cmake --build "$build" --target all_qmltyperegistrations >/dev/null
+lint_failed=0
+for rsp in $(find "$build" -path '*/.rcc/qmllint/*.rsp' ! -name '*_json.rsp' ! -name '*_module.rsp' | sort); do
+    module=$(basename "$rsp" .rsp)
+    case "$module" in *plugin|*StatefulApp|*gallery) ;; *) continue ;; esac
+    if ! (cd "$(dirname "$rsp")/../.." && /usr/lib/qt6/bin/qmllint --max-warnings 0 "@$rsp") >"$build/qmllint-$module.log" 2>&1; then
+        echo "qmllint: warnings in $module:"
+        cat "$build/qmllint-$module.log"
+        lint_failed=1
+    fi
+done
+[ "$lint_failed" -eq 0 ] || exit 1
+echo "qmllint: no warnings"
+
+echo "== Ahead-of-time compilation"
+cmake --build "$build" --target all_aotstats >/dev/null
+stats=$(find "$build" -name all_aotstats.txt | head -n1)
+[ -n "$stats" ] && grep -E -i 'total|compiled|modules' "$stats" | tail -n 4
+
+echo "== Tests"
+export CTEST_OUTPUT_ON_FAILURE=1
+xvfb-run -a -s "-screen 0 1920x1200x24 +extension GLX" \
+    ctest --test-dir "$build" --parallel "${PLICORA_ADDONS_JOBS:-$(nproc)}" --timeout 600 "$@"

@@ -80,3 +80,17 @@ function(plicora_addons_install_module target uri_path)
         "${QT_QML_OUTPUT_DIRECTORY}/${uri_path}/${typeinfo}"
         DESTINATION "${destination}")
 endfunction()
+
+# plicora_addons_existing(<out var> <file> ...)
+# Keeps, in their order, the files of the list that exist in the calling
+# folder. A module lists all of its files in the order of its qmldir, and the
+# build takes those that are there.
+function(plicora_addons_existing out_var)
+    set(result)
+    foreach(file IN LISTS ARGN)
+        if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${file}")
+            list(APPEND result "${file}")
+        endif()
+    endforeach()
+    set(${out_var} ${result} PARENT_SCOPE)
+endfunction()

@@ -15,8 +15,10 @@ ApplicationWindow {
     property bool rightToLeft: false
     property int pageIndex: 0
     readonly property list<QtObject> pages: [
+        GalleryPage { name: "framework"; title: "Framework"; source: "pages/FrameworkGallery.qml" },
         GalleryPage { name: "formcard"; title: "Form cards"; source: "pages/FormCardGallery.qml" },
-        GalleryPage { name: "components"; title: "Components"; source: "pages/ComponentsGallery.qml" },
+        GalleryPage { name: "components"; title: "People, banners and buttons"; source: "pages/ComponentsGallery.qml" },
+        GalleryPage { name: "dialogs"; title: "Dialogs"; source: "pages/DialogsGallery.qml" },
         GalleryPage { name: "labscomponents"; title: "Media viewer"; source: "pages/LabsComponentsGallery.qml" },
         GalleryPage { name: "delegates"; title: "Delegates"; source: "pages/DelegatesGallery.qml" },
         GalleryPage { name: "treeview"; title: "Tree view"; source: "pages/TreeViewGallery.qml" },

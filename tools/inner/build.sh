@@ -3,10 +3,10 @@
 #   build.sh [--sanitize]   build/ (or build-sanitize/ with ASan and UBSan)
 set -eu
 cd "$(dirname "$0")/../.."
-build=build
+build=${PLICORA_ADDONS_BUILD_DIR:-build}
 sanitize=OFF
 if [ "${1:-}" = "--sanitize" ]; then
-    build=build-sanitize
+    build=${PLICORA_ADDONS_BUILD_DIR:-build}-sanitize
     sanitize=ON
 fi
 werror=OFF

@@ -5,10 +5,10 @@
 #   test.sh [--sanitize] [ctest arguments...]
 set -eu
 cd "$(dirname "$0")/../.."
-build=build
+build=${PLICORA_ADDONS_BUILD_DIR:-build}
 flag=
 if [ "${1:-}" = "--sanitize" ]; then
-    build=build-sanitize
+    build=${PLICORA_ADDONS_BUILD_DIR:-build}-sanitize
     flag=--sanitize
     shift
 fi

@@ -19,6 +19,8 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <localizer.h>
+
 using namespace Qt::StringLiterals;
 
 namespace
@@ -177,6 +179,7 @@ int main(int argc, char *argv[])
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral(PLICORA_QML_DIR));
+    Localizer::install(&engine);
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] {
         QCoreApplication::exit(1);
     }, Qt::QueuedConnection);

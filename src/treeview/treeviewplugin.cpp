@@ -18,7 +18,7 @@ using namespace Qt::StringLiterals;
 class TreeViewPlugin : public QQmlExtensionPlugin
 {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID QQmlExtensionInterface_iid)
+    Q_PLUGIN_METADATA(IID "org.qt-project.Qt.QQmlExtensionInterface")
 
 public:
     explicit TreeViewPlugin(QObject *parent = nullptr)

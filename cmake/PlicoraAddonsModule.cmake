@@ -57,6 +57,13 @@ function(plicora_addons_add_module target)
         ${options}
     )
     target_link_libraries(${target} PRIVATE Qt6::Core Qt6::Gui Qt6::Qml Qt6::QmlModels Qt6::Quick ${arg_LIBRARIES})
+    # A target that is both the module and its plugin gets the plugin's "uri"
+    # metadata option twice, which would list the URI twice.
+    get_target_property(moc_options ${target} AUTOMOC_MOC_OPTIONS)
+    if(moc_options)
+        list(REMOVE_DUPLICATES moc_options)
+        set_target_properties(${target} PROPERTIES AUTOMOC_MOC_OPTIONS "${moc_options}")
+    endif()
 
     if(NOT arg_NO_INSTALL)
         plicora_addons_install_module(${target} "${uri_path}")
@@ -72,6 +79,9 @@ function(plicora_addons_install_module target uri_path)
         set(typeinfo "${ARGV2}")
     endif()
     set(destination "${PLICORA_ADDONS_INSTALL_QMLDIR}/${uri_path}")
+    # Installed plugins find the library's shared libraries next to Qt's.
+    file(RELATIVE_PATH to_libdir "/${destination}" "/${CMAKE_INSTALL_LIBDIR}")
+    set_property(TARGET ${target} APPEND PROPERTY INSTALL_RPATH "$ORIGIN/${to_libdir}")
     install(TARGETS ${target}
         LIBRARY DESTINATION "${destination}"
         RUNTIME DESTINATION "${destination}")

@@ -29,14 +29,24 @@ public:
     void registerTypes(const char *uri) override;
 
 private:
+    // The folder of the module's qmldir. Qt marks the accessor deprecated for
+    // plugins that need no files beside their qmldir; this one chooses among them.
+    QUrl moduleUrl() const
+    {
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        return baseUrl();
+        QT_WARNING_POP
+    }
+
     QString localPath(const QString &relativePath) const
     {
-        return QQmlFile::urlToLocalFileOrQrc(baseUrl()) + u'/' + relativePath;
+        return QQmlFile::urlToLocalFileOrQrc(moduleUrl()) + u'/' + relativePath;
     }
 
     QString urlString(const QString &relativePath) const
     {
-        return baseUrl().toString() + u'/' + relativePath;
+        return moduleUrl().toString() + u'/' + relativePath;
     }
 
     QString resolveFile(const QString &fileName) const;

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+// Imports every module of the installed library and reports what failed.
+#include <androidintegration.h>
+
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral(QML_DIR));
+    const char *uris[] = {
+        "org.vexal.plicora",
+        "org.vexal.plicoraaddons.formcard",
+        "org.vexal.plicoraaddons.components",
+        "org.vexal.plicoraaddons.labs.components",
+        "org.vexal.plicoraaddons.delegates",
+        "org.vexal.plicoraaddons.treeview",
+        "org.vexal.plicoraaddons.dateandtime",
+        "org.vexal.plicoraaddons.tableview",
+        "org.vexal.plicoraaddons.sounds",
+        "org.vexal.plicoraaddons.settings",
+        "org.vexal.plicoraaddons.settings.private",
+        "org.vexal.plicoraaddons.statefulapp",
+        "org.vexal.plicoraaddons.statefulapp.private",
+        "org.vexal.plicoraaddons.statefulapp.labs",
+    };
+    int failures = 0;
+    for (const char *uri : uris) {
+        QQmlComponent component(&engine);
+        component.setData(QByteArray("import QtQml\nimport ") + uri + "\nQtObject {}\n", QUrl(u"file:///importall.qml"_s));
+        if (component.isError()) {
+            std::fprintf(stderr, "%s: %s\n", uri, qPrintable(component.errorString()));
+            ++failures;
+        } else {
+            std::printf("imported %s\n", uri);
+        }
+    }
+    // The bridge library links and resolves from the installed tree as well.
+    std::printf("bridge %p\n", static_cast<void *>(&PlicoraAddonsDateAndTime::AndroidIntegration::instance()));
+    return failures == 0 ? 0 : 1;
+}

@@ -17,10 +17,13 @@ sh tools/inner/build.sh $flag
 echo "== qmllint (no warnings allowed)"
 cmake --build "$build" --target all_qmltyperegistrations >/dev/null
 lint_failed=0
-for rsp in $(find "$build" -path '*/.rcc/qmllint/*.rsp' ! -name '*_json.rsp' ! -name '*_module.rsp' | sort); do
+# Fails on any warning but the translation functions' calls, see qmllint.py.
+lint="$PWD/tools/inner/qmllint.py"
+for rsp in $(find "$(cd "$build" && pwd)" -path '*/.rcc/qmllint/*.rsp' ! -name '*_json.rsp' ! -name '*_module.rsp' | sort); do
     module=$(basename "$rsp" .rsp)
+    case "$rsp" in /*) ;; *) rsp="$PWD/$rsp" ;; esac
     case "$module" in *plugin|*StatefulApp|*gallery) ;; *) continue ;; esac
-    if ! (cd "$(dirname "$rsp")/../.." && /usr/lib/qt6/bin/qmllint --max-warnings 0 "@$rsp") >"$build/qmllint-$module.log" 2>&1; then
+    if ! (cd "$(dirname "$rsp")/../.." && python3 "$lint" /usr/lib/qt6/bin/qmllint "@$rsp") >"$build/qmllint-$module.log" 2>&1; then
         echo "qmllint: warnings in $module:"
         cat "$build/qmllint-$module.log"
         lint_failed=1

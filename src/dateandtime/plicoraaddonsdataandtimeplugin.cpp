@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
+#include "infinitecalendarviewmodel.h"
+#include "monthmodel.h"
+#include "yearmodel.h"
+
 #include <QQmlEngine>
 #include <QQmlExtensionPlugin>
 
 class PlicoraAddonsDataAndTimePlugin : public QQmlExtensionPlugin
 {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID "org.qt-project.Qt.QQmlExtensionInterface")
+    Q_PLUGIN_METADATA(IID QQmlExtensionInterface_iid)
 
 public:
     void registerTypes(const char *uri) override;
@@ -15,8 +19,10 @@ public:
 void PlicoraAddonsDataAndTimePlugin::registerTypes(const char *uri)
 {
     // The generated registration function registers the module version; this
-    // plugin adds the native calendar models and the picker bridge.
-    Q_UNUSED(uri)
+    // plugin adds the native calendar models.
+    qmlRegisterType<YearModel>(uri, 1, 0, "YearModel");
+    qmlRegisterType<MonthModel>(uri, 1, 0, "MonthModel");
+    qmlRegisterType<InfiniteCalendarViewModel>(uri, 1, 0, "InfiniteCalendarViewModel");
 }
 
 #include "plicoraaddonsdataandtimeplugin.moc"

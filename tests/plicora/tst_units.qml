@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+import QtQuick
+import QtTest
+import org.vexal.plicora as Plicora
+
+TestCase {
+    name: "Units"
+    when: windowShown
+
+    function init(): void {
+        failOnWarning(/.?/);
+    }
+
+    function test_spacingsGrowWithTheGridUnit(): void {
+        const u = Plicora.Units;
+        verify(u.gridUnit >= 12, "grid unit " + u.gridUnit);
+        compare(u.gridUnit % 2, 0);
+        verify(u.smallSpacing >= 2);
+        verify(u.smallSpacing < u.mediumSpacing, "small < medium");
+        verify(u.mediumSpacing < u.largeSpacing, "medium < large");
+        verify(u.largeSpacing < u.gridUnit, "large spacing < grid unit");
+    }
+
+    function test_iconSizesAscend(): void {
+        const s = Plicora.Units.iconSizes;
+        verify(s.small > 0);
+        verify(s.small < s.smallMedium);
+        verify(s.smallMedium < s.medium);
+        verify(s.medium < s.large);
+        verify(s.large < s.huge);
+        verify(s.sizeForLabels >= s.small && s.sizeForLabels <= s.huge);
+        // The scale never shrinks icons below the sizes themes draw at 1x.
+        verify(s.small >= 16);
+    }
+
+    function test_durationsWithAnimationsDisabled(): void {
+        // The test environment sets PLICORA_DISABLE_ANIMATIONS=1.
+        compare(Plicora.Units.veryShortDuration, 0);
+        compare(Plicora.Units.shortDuration, 0);
+        compare(Plicora.Units.longDuration, 0);
+        verify(Plicora.Units.toolTipDelay > 0, "the tool-tip delay is no animation");
+    }
+}

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import org.vexal.plicora as Plicora
+
+/*
+ * The default content of the library's list rows and buttons: the icon of a
+ * button followed by its text.
+ *
+ * - itemDelegate: the button (any AbstractButton) whose icon, text, font,
+ *   enabled state, display mode and layout direction are shown.
+ * - labelItem, iconItem: the two parts, for callers that adjust padding,
+ *   alignment, elision or size.
+ *
+ * The icon is shown when the button names one (icon.name, else icon.source);
+ * the label when there is text and the button is not icon-only. The label
+ * keeps room for the button's indicator on the trailing side.
+ *
+ * Accessibility: the label is hidden from assistive technology; the button
+ * announces its own text, so nothing is read twice.
+ */
+RowLayout {
+    id: root
+
+    required property T.AbstractButton itemDelegate
+    readonly property alias labelItem: label
+    readonly property alias iconItem: icon
+
+    spacing: Plicora.Units.smallSpacing
+    // Follow the button, even when it is mirrored without its children.
+    LayoutMirroring.enabled: root.itemDelegate.mirrored
+    LayoutMirroring.childrenInherit: true
+
+    Plicora.Icon {
+        id: icon
+
+        readonly property string _name: root.itemDelegate.icon.name
+        readonly property url _source: root.itemDelegate.icon.source
+
+        Layout.alignment: Qt.AlignVCenter
+        // The library sets both sides alike; a caller's rectangular icon keeps its proportions swapped.
+        Layout.preferredWidth: root.itemDelegate.icon.height
+        Layout.preferredHeight: root.itemDelegate.icon.width
+        visible: _name.length > 0 || _source.toString().length > 0
+        source: _name.length > 0 ? _name : _source
+    }
+
+    Text {
+        id: label
+
+        readonly property real _trailingRoom: (root.itemDelegate.indicator ? root.itemDelegate.indicator.width : 0)
+                                              + root.itemDelegate.spacing
+
+        Layout.fillWidth: true
+        Layout.alignment: Qt.AlignVCenter
+        visible: root.itemDelegate.text.length > 0 && root.itemDelegate.display !== T.AbstractButton.IconOnly
+        text: root.itemDelegate.text
+        font: root.itemDelegate.font
+        color: root.itemDelegate.enabled ? Plicora.Theme.textColor : Plicora.Theme.disabledTextColor
+        elide: Text.ElideRight
+        horizontalAlignment: Text.AlignLeft
+        verticalAlignment: Text.AlignVCenter
+        leftPadding: root.itemDelegate.mirrored ? _trailingRoom : 0
+        rightPadding: root.itemDelegate.mirrored ? 0 : _trailingRoom
+        Accessible.ignored: true
+    }
+}

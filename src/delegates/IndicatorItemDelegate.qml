@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+import QtQuick
+import QtQuick.Controls as QQC2
+import org.vexal.plicora as Plicora
+
+/*
+ * A flat, full-width row of a list view for items that can be unread, such
+ * as messages or notifications: a bar on the leading edge marks an unread
+ * row, and a line separates it from the next one.
+ *
+ * - index, unread: the row and whether its bar shows (both required).
+ * - showSeparator: whether the row may draw its bottom line; the line hides
+ *   while the row is hovered.
+ * - contentItem: a DefaultContentItem; a SubtitleContentItem makes the icon
+ *   large and its subtitle the accessible description.
+ *
+ * Meant as the direct delegate of a ListView, whose width it takes and whose
+ * current item it highlights.
+ *
+ * Accessibility: a list item named by its text; the press action clicks it,
+ * and Space, Return and Enter click it from the keyboard. The unread state
+ * is only drawn: say it in the text or description where it matters.
+ */
+QQC2.ItemDelegate {
+    id: delegate
+
+    required property int index
+    required property bool unread
+    readonly property bool showSeparator: !_view || index !== _view.count
+
+    readonly property ListView _view: ListView.view
+    readonly property SubtitleContentItem _subtitleContent: delegate.contentItem as SubtitleContentItem
+
+    width: _view ? _view.width : implicitWidth
+    highlighted: ListView.isCurrentItem
+    padding: Plicora.Units.largeSpacing
+    hoverEnabled: true
+
+    icon.width: _subtitleContent ? Plicora.Units.iconSizes.large : Plicora.Units.iconSizes.medium
+    icon.height: _subtitleContent ? Plicora.Units.iconSizes.large : Plicora.Units.iconSizes.medium
+
+    Accessible.description: _subtitleContent ? _subtitleContent.subtitle : ""
+
+    Keys.onReturnPressed: delegate.click()
+    Keys.onEnterPressed: delegate.click()
+
+    contentItem: DefaultContentItem {
+        itemDelegate: delegate
+    }
+
+    background: Rectangle {
+        readonly property bool _tinted: delegate.highlighted || delegate.checked || delegate.pressed || delegate.visualFocus
+        readonly property color _base: _tinted
+            ? Plicora.ColorUtils.tintWithAlpha(Plicora.Theme.backgroundColor, Plicora.Theme.highlightColor, 0.3)
+            : Plicora.Theme.backgroundColor
+
+        color: delegate.hovered ? Plicora.ColorUtils.tintWithAlpha(_base, Plicora.Theme.textColor, 0.1) : _base
+
+        Rectangle {
+            objectName: "unreadIndicator"
+            // Placed by x rather than anchors: the bar stays on the left in right-to-left layouts.
+            x: 0
+            y: 1
+            width: 4
+            height: parent.height - 2
+            visible: delegate.unread
+            color: Plicora.Theme.highlightColor
+        }
+
+        Plicora.Separator {
+            objectName: "separator"
+            anchors {
+                left: parent.left
+                right: parent.right
+                bottom: parent.bottom
+                leftMargin: delegate.leftPadding
+                rightMargin: delegate.rightPadding
+            }
+            opacity: 0.5
+            visible: delegate.showSeparator && !delegate.hovered
+        }
+    }
+}

@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+import QtQuick
+import QtQuick.Templates as T
+import org.vexal.plicora as Plicora
+
+/*
+ * The library's row look for list and grid views: a rounded highlight inset
+ * from the row's edges that tints on hover, press, check, focus and for the
+ * view's current item, with the icon and text of a DefaultContentItem.
+ *
+ * - listView, gridView: the ListView and GridView attached objects that give
+ *   the view and whether this is its current item. Set them by hand (for
+ *   example to the attached object of the view's direct delegate) when this
+ *   delegate is nested inside the one the view creates.
+ * - In a list view the row takes the view's width, in a grid view the cell's
+ *   size, outside any view its implicit size. The first and last rows of a
+ *   list without top or bottom margin leave a whole small spacing towards the
+ *   edge, other rows half of it.
+ * - contentItem: a DefaultContentItem; a SubtitleContentItem makes the icon
+ *   large and its subtitle the accessible description.
+ *
+ * Accessibility: a list item named by its text; the press action clicks it,
+ * and Space, Return and Enter click it from the keyboard.
+ */
+T.ItemDelegate {
+    id: delegate
+
+    property var listView: ListView
+    property var gridView: GridView
+
+    // The views behind the attached objects, typed, so that the geometry bindings compile.
+    readonly property ListView _listViewItem: delegate.listView ? delegate.listView.view : null
+    // Asked only outside a list view, so rows of a list never create grid attachments.
+    readonly property GridView _gridViewItem: !delegate._listViewItem && delegate.gridView ? delegate.gridView.view : null
+    // The row of a delegate that declares an index (a required property of the model), else -1.
+    readonly property int _index: {
+        const key = "index";
+        const value = delegate[key];
+        return typeof value === "number" ? value : -1;
+    }
+    readonly property SubtitleContentItem _subtitleContent: delegate.contentItem as SubtitleContentItem
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding,
+                            implicitIndicatorWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding,
+                             implicitIndicatorHeight + topPadding + bottomPadding,
+                             Plicora.Units.gridUnit * 2)
+
+    width: _listViewItem ? _listViewItem.width : (_gridViewItem ? _gridViewItem.cellWidth : implicitWidth)
+    height: _gridViewItem ? _gridViewItem.cellHeight : implicitHeight
+
+    highlighted: _listViewItem ? delegate.listView.isCurrentItem
+                               : (_gridViewItem ? delegate.gridView.isCurrentItem : false)
+
+    spacing: Plicora.Units.mediumSpacing
+    padding: Plicora.Units.mediumSpacing
+    horizontalPadding: padding + Math.round(Plicora.Units.smallSpacing / 2)
+
+    leftInset: Plicora.Units.smallSpacing
+    rightInset: Plicora.Units.smallSpacing
+    topInset: _listViewItem && _index === 0 && _listViewItem.topMargin === 0
+              ? Plicora.Units.smallSpacing : Math.round(Plicora.Units.smallSpacing / 2)
+    bottomInset: _listViewItem && _index >= 0 && _index === _listViewItem.count - 1 && _listViewItem.bottomMargin === 0
+                 ? Plicora.Units.smallSpacing : Math.round(Plicora.Units.smallSpacing / 2)
+
+    icon.width: _subtitleContent ? Plicora.Units.iconSizes.large : Plicora.Units.iconSizes.sizeForLabels
+    icon.height: _subtitleContent ? Plicora.Units.iconSizes.large : Plicora.Units.iconSizes.sizeForLabels
+
+    Accessible.description: _subtitleContent ? _subtitleContent.subtitle : ""
+
+    // A button clicks on Space only; a row of a list is also chosen with Return.
+    Keys.onReturnPressed: delegate.click()
+    Keys.onEnterPressed: delegate.click()
+
+    contentItem: DefaultContentItem {
+        itemDelegate: delegate
+    }
+
+    background: Rectangle {
+        readonly property bool _tinted: delegate.highlighted || delegate.checked || delegate.pressed || delegate.visualFocus
+        readonly property color _base: _tinted
+            ? Plicora.ColorUtils.tintWithAlpha(Plicora.Theme.backgroundColor, Plicora.Theme.highlightColor, 0.3)
+            : Plicora.Theme.backgroundColor
+
+        radius: 5
+        color: delegate.hovered ? Plicora.ColorUtils.tintWithAlpha(_base, Plicora.Theme.textColor, 0.1) : _base
+        border.width: delegate.visualFocus || delegate.activeFocus ? 1 : 0
+        border.color: Plicora.Theme.highlightColor
+
+        Behavior on color {
+            ColorAnimation {
+                duration: Plicora.Units.shortDuration
+            }
+        }
+    }
+}

@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import org.vexal.plicora as Plicora
+
+/*
+ * Content for list rows with a second line: the delegate's icon, then its
+ * text above a smaller subtitle.
+ *
+ * - itemDelegate: the item delegate it belongs to (icon, text, font, state).
+ * - subtitle: the second line; when empty the text is centred on its own.
+ * - bold: a stronger subtitle (opacity 0.9 instead of 0.7).
+ * - labelItem, subtitleItem, iconItem: the parts, for callers to adjust.
+ *
+ * Accessibility: both texts are hidden from assistive technology; the
+ * rounded and indicator delegates announce the text as name and the
+ * subtitle as description.
+ */
+RowLayout {
+    id: root
+
+    required property T.ItemDelegate itemDelegate
+    required property string subtitle
+    property bool bold: false
+    readonly property alias labelItem: label
+    readonly property alias subtitleItem: subtitleLabel
+    readonly property alias iconItem: icon
+
+    spacing: Plicora.Units.smallSpacing
+    LayoutMirroring.enabled: root.itemDelegate.mirrored
+    LayoutMirroring.childrenInherit: true
+
+    Plicora.Icon {
+        id: icon
+
+        readonly property string _name: root.itemDelegate.icon.name
+        readonly property url _source: root.itemDelegate.icon.source
+
+        Layout.alignment: Qt.AlignVCenter
+        Layout.leftMargin: Plicora.Units.smallSpacing
+        Layout.rightMargin: Plicora.Units.smallSpacing
+        Layout.preferredWidth: root.itemDelegate.icon.height
+        Layout.preferredHeight: root.itemDelegate.icon.width
+        visible: _name.length > 0 || _source.toString().length > 0
+        source: _name.length > 0 ? _name : _source
+    }
+
+    ColumnLayout {
+        spacing: 0
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+
+        Text {
+            id: label
+
+            readonly property real _trailingRoom: (root.itemDelegate.indicator ? root.itemDelegate.indicator.width : 0)
+                                                  + root.itemDelegate.spacing
+
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: root.itemDelegate.text.length > 0
+            text: root.itemDelegate.text
+            font: root.itemDelegate.font
+            color: root.itemDelegate.enabled ? Plicora.Theme.textColor : Plicora.Theme.disabledTextColor
+            elide: Text.ElideRight
+            horizontalAlignment: Text.AlignLeft
+            // Bottom against the subtitle's top, so the two lines meet at the row's centre.
+            verticalAlignment: subtitleLabel.visible ? Text.AlignBottom : Text.AlignVCenter
+            leftPadding: root.itemDelegate.mirrored ? _trailingRoom : 0
+            rightPadding: root.itemDelegate.mirrored ? 0 : _trailingRoom
+            Accessible.ignored: true
+        }
+
+        Text {
+            id: subtitleLabel
+
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: root.subtitle.length > 0
+            text: root.subtitle
+            font: Plicora.Theme.smallFont
+            color: label.color
+            opacity: root.bold ? 0.9 : 0.7
+            elide: Text.ElideRight
+            horizontalAlignment: Text.AlignLeft
+            verticalAlignment: Text.AlignTop
+            Accessible.ignored: true
+        }
+    }
+}

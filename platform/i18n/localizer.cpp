@@ -162,7 +162,7 @@ void Localizer::install(QJSEngine *engine)
     }
     const QJSValue installed = factory.call({implementation});
     QJSValue global = engine->globalObject();
-    for (const auto name : {u"i18nd"_s, u"i18ndc"_s, u"i18ndp"_s, u"i18nc"_s}) {
+    for (const auto &name : {u"i18nd"_s, u"i18ndc"_s, u"i18ndp"_s, u"i18nc"_s}) {
         global.setProperty(name, installed.property(name));
         if (!global.property(name).isCallable()) {
             qCWarning(lcI18n) << "Localizer::install: cannot install" << name << "on the global object";

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QVariant>
 #include <QVariantList>
 
 class QJSEngine;
@@ -21,8 +22,9 @@ class QJSEngine;
  *                                           (the count is also "%1")
  *   i18nc(context, text, args...)           a text of the application's own
  *                                           catalogue (applicationDomain())
- * The library itself never installs them. C++ code uses translate() and
- * translatePlural() directly.
+ * The library itself never installs them. C++ code calls the functions of
+ * the same names in the namespace Plicora (below), which the template
+ * extraction recognises too, or translate() and translatePlural().
  *
  * The language follows gettext: LANGUAGE, then LC_ALL, LC_MESSAGES, LANG.
  * After changing these at run time, call reloadLanguage(). Texts without a
@@ -73,3 +75,47 @@ public:
     //! An argument as the user reads it in a text.
     static QString argumentText(const QVariant &value);
 };
+
+namespace Plicora
+{
+namespace I18nDetail
+{
+inline QVariant toVariant(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+template<typename T>
+QVariant toVariant(const T &value)
+{
+    return QVariant::fromValue(value);
+}
+}
+
+//! The translation of text from the catalogue of domain, arguments substituted.
+template<typename... Args>
+QString i18nd(const char *domain, const char *text, const Args &...arguments)
+{
+    return Localizer::translate(domain, {}, text, {I18nDetail::toVariant(arguments)...});
+}
+
+//! The same with a context for translators.
+template<typename... Args>
+QString i18ndc(const char *domain, const char *context, const char *text, const Args &...arguments)
+{
+    return Localizer::translate(domain, context, text, {I18nDetail::toVariant(arguments)...});
+}
+
+//! The singular or plural form for count, which is also "%1".
+template<typename... Args>
+QString i18ndp(const char *domain, const char *singular, const char *plural, qint64 count, const Args &...arguments)
+{
+    return Localizer::translatePlural(domain, {}, singular, plural, count, {I18nDetail::toVariant(arguments)...});
+}
+
+//! A text with context from the application's own catalogue.
+template<typename... Args>
+QString i18nc(const char *context, const char *text, const Args &...arguments)
+{
+    return Localizer::translate({}, context, text, {I18nDetail::toVariant(arguments)...});
+}
+}

@@ -1,4 +1,44 @@
 # SPDX-License-Identifier: LGPL-2.1-or-later
-# The QML-file types of org.vexal.plicora, in the order of its qmldir.
+# The QML-file types of org.vexal.plicora, in the order of its qmldir, and the
+# native helpers that they need.
 set(PLICORA_QML_FILES
+    MessageType.qml
+    DisplayHint.qml
+    ApplicationHeaderStyle.qml
+    Action.qml
+    ActionToolBar.qml
+    Heading.qml
+    Separator.qml
+    SelectableLabel.qml
+    PasswordField.qml
+    SearchField.qml
+    InlineMessage.qml
+    PlaceholderMessage.qml
+    Page.qml
+    ScrollablePage.qml
+    PageRow.qml
+    PagePool.qml
+    PagePoolAction.qml
+    ApplicationWindow.qml
+    OverlayDrawer.qml
+    OverlaySheet.qml
+    Dialog.qml
+    PromptDialog.qml
+    SearchDialog.qml
+    private/ActionToolButton.qml
+    private/ActionMenu.qml
+    private/ActionMenuItem.qml
+    private/ToolTip.qml
+    private/FocusFrame.qml
+    private/PageHeader.qml
+    private/BreadcrumbBar.qml
+    private/ColumnView.qml
+    private/DialogWindow.qml
+    private/PassiveNotification.qml
+    private/TextFieldBackground.qml
+    private/DialogButton.qml
+)
+set(PLICORA_QML_SOURCES
+    applicationwindowregistration.h
+    applicationwindowregistration.cpp
 )

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+import QtQuick
+import QtQuick.Templates as T
+
+/*!
+ * An action of the framework: everything a Qt Quick Controls Action offers
+ * (text, icon, shortcut, checkable, checked, enabled, triggered()), plus
+ * what tool bars and menus need to present it.
+ *
+ * - visible: false takes the action out of every bar and menu.
+ * - tooltip: the longer text of tool tips and accessible descriptions.
+ * - displayHint: DisplayHint flags (IconOnly, KeepVisible, AlwaysHide,
+ *   HideChildIndicator), combined with "|".
+ * - displayComponent: an item that a tool bar shows in place of a button,
+ *   a search field for instance.
+ * - children: child actions, declared inside the action; tool bars show them
+ *   as a menu.
+ *
+ * Accessibility: buttons and menu items of an action take its text as name
+ * and its tooltip as description, also when only the icon is shown.
+ */
+T.Action {
+    id: root
+
+    property bool visible: true
+    property string tooltip
+    property int displayHint: DisplayHint.NoPreference
+    property Component displayComponent: null
+    default property list<T.Action> children
+
+    //! Whether every flag of hint is set in displayHint.
+    function displayHintSet(hint: int): bool {
+        return (root.displayHint & hint) === hint;
+    }
+}

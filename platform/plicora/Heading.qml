@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+import QtQuick
+import QtQuick.Templates as T
+
+/*!
+ * A title above a part of a page: a label whose size follows its `level`,
+ * from 1 (the largest) to 5 (the size of body text).
+ *
+ * - level: 1 to 5; other values are reported and taken as the nearest.
+ * - type: Heading.Type.Normal, Heading.Type.Primary (bolder) or
+ *   Heading.Type.Secondary (lighter colour, for subtitles).
+ *
+ * Accessibility: announced as a heading with its text as name.
+ */
+T.Label {
+    id: root
+
+    enum Type {
+        Normal = 0,
+        Primary = 1,
+        Secondary = 2
+    }
+
+    property int level: 1
+    property int type: Heading.Type.Normal
+
+    readonly property int _level: Math.max(1, Math.min(5, root.level))
+    readonly property real _factor: [1.35, 1.20, 1.15, 1.10, 1.0][root._level - 1]
+
+    font.pointSize: Theme.defaultFont.pointSize * root._factor
+    font.weight: root.type === Heading.Type.Primary ? Font.DemiBold : Font.Normal
+    color: root.type === Heading.Type.Secondary ? Theme.disabledTextColor : Theme.textColor
+    linkColor: Theme.linkColor
+    lineHeight: 1.0
+    elide: Text.ElideRight
+    wrapMode: Text.NoWrap
+
+    Accessible.role: Accessible.Heading
+    Accessible.name: root.text
+
+    function _checkLevel(): void {
+        if (root.level < 1 || root.level > 5)
+            console.warn("Heading: level", root.level, "is outside 1 to 5; using", root._level);
+    }
+
+    onLevelChanged: root._checkLevel()
+    Component.onCompleted: root._checkLevel()
+}

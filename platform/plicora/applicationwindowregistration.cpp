@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+#include "applicationwindowregistration.h"
+
+#include <QJSValue>
+#include <QLoggingCategory>
+#include <QQmlEngine>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+Q_LOGGING_CATEGORY(lcWindow, "org.vexal.plicora.applicationwindow")
+
+constexpr auto functionName = "applicationWindow"_L1;
+}
+
+PlicoraApplicationWindowList *PlicoraApplicationWindowList::forEngine(QQmlEngine *engine)
+{
+    if (!engine) {
+        return nullptr;
+    }
+    if (auto *list = engine->findChild<PlicoraApplicationWindowList *>(QString(), Qt::FindDirectChildrenOnly)) {
+        return list;
+    }
+    return new PlicoraApplicationWindowList(engine);
+}
+
+PlicoraApplicationWindowList::PlicoraApplicationWindowList(QQmlEngine *engine)
+    : QObject(engine)
+{
+    QJSValue global = engine->globalObject();
+    // An application that installed a function of that name itself keeps it.
+    if (global.hasOwnProperty(functionName)) {
+        qCDebug(lcWindow) << "applicationWindow() is already defined in this engine; leaving it as it is";
+        return;
+    }
+    QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
+    // A plain script closure: it is a function to every caller (typeof,
+    // call, apply), and reading `current` through it makes bindings depend on
+    // the main window.
+    QJSValue make = engine->evaluate(u"(function (list) { return function applicationWindow() { return list.current; }; })"_s);
+    if (make.isError()) {
+        qCWarning(lcWindow) << "Cannot define applicationWindow():" << make.toString();
+        return;
+    }
+    global.setProperty(functionName, make.call({engine->newQObject(this)}));
+}
+
+QQuickWindow *PlicoraApplicationWindowList::current() const
+{
+    return m_current;
+}
+
+void PlicoraApplicationWindowList::add(QQuickWindow *window)
+{
+    if (!window || m_windows.contains(window)) {
+        return;
+    }
+    m_windows.append(window);
+    connect(window, &QObject::destroyed, this, [this] {
+        update();
+    });
+    update();
+}
+
+void PlicoraApplicationWindowList::remove(QQuickWindow *window)
+{
+    if (m_windows.removeAll(window) > 0) {
+        update();
+    }
+}
+
+void PlicoraApplicationWindowList::update()
+{
+    m_windows.removeAll(nullptr);
+    QQuickWindow *first = m_windows.isEmpty() ? nullptr : m_windows.constFirst().data();
+    if (m_current != first) {
+        m_current = first;
+        Q_EMIT currentChanged();
+    }
+}
+
+PlicoraApplicationWindowRegistration::PlicoraApplicationWindowRegistration(QObject *parent)
+    : QObject(parent)
+{
+}
+
+PlicoraApplicationWindowRegistration::~PlicoraApplicationWindowRegistration()
+{
+    unregisterWindow();
+}
+
+QQuickWindow *PlicoraApplicationWindowRegistration::window() const
+{
+    return m_window;
+}
+
+void PlicoraApplicationWindowRegistration::setWindow(QQuickWindow *window)
+{
+    if (m_window == window) {
+        return;
+    }
+    unregisterWindow();
+    m_window = window;
+    if (m_complete) {
+        registerWindow();
+    }
+    Q_EMIT windowChanged();
+}
+
+void PlicoraApplicationWindowRegistration::classBegin()
+{
+}
+
+void PlicoraApplicationWindowRegistration::componentComplete()
+{
+    m_complete = true;
+    registerWindow();
+}
+
+void PlicoraApplicationWindowRegistration::registerWindow()
+{
+    if (!m_window) {
+        return;
+    }
+    m_list = PlicoraApplicationWindowList::forEngine(qmlEngine(this));
+    if (!m_list) {
+        qCWarning(lcWindow) << "ApplicationWindowRegistration needs a QML engine; the window is not registered";
+        return;
+    }
+    m_list->add(m_window);
+}
+
+void PlicoraApplicationWindowRegistration::unregisterWindow()
+{
+    if (m_list && m_window) {
+        m_list->remove(m_window);
+    }
+}

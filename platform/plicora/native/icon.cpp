@@ -1,0 +1,413 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+#include "icon.h"
+
+#include "colormath.h"
+#include "platformwatcher.h"
+#include "stylevalues.h"
+#include "units.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QHash>
+#include <QLoggingCategory>
+#include <QPainter>
+#include <QPalette>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QStandardPaths>
+
+#include <cmath>
+
+Q_LOGGING_CATEGORY(lcPlicoraIcon, "org.vexal.plicora.icon")
+
+namespace
+{
+// Set when the framework chose the icon theme, and so switches it with the
+// palette's brightness.
+bool s_themeChosenHere = false;
+
+const char *themeForPalette()
+{
+    const bool dark = PlicoraColorMath::isDark(QGuiApplication::palette().color(QPalette::Window));
+    return dark ? PlicoraStyle::darkIconTheme : PlicoraStyle::lightIconTheme;
+}
+
+bool isBaseTheme(const QString &name)
+{
+    return name.isEmpty() || name == QLatin1String("hicolor");
+}
+
+bool looksLikeFile(const QString &source)
+{
+    static const char *const extensions[] = {".svg", ".svgz", ".png", ".jpg", ".jpeg", ".webp", ".gif", ".ico", ".bmp"};
+    if (source.contains(QLatin1Char('/')) || source.startsWith(QLatin1Char(':'))) {
+        return true;
+    }
+    for (const char *extension : extensions) {
+        if (source.endsWith(QLatin1String(extension), Qt::CaseInsensitive)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether every visible pixel has one colour: such an icon is a shape that
+// may be repainted in any colour.
+bool isSingleColour(const QImage &image)
+{
+    constexpr int visibleAlpha = 24;
+    constexpr int tolerance = 20;
+    bool seen = false;
+    int r0 = 0;
+    int g0 = 0;
+    int b0 = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = qUnpremultiply(line[x]);
+            if (qAlpha(pixel) < visibleAlpha) {
+                continue;
+            }
+            if (!seen) {
+                seen = true;
+                r0 = qRed(pixel);
+                g0 = qGreen(pixel);
+                b0 = qBlue(pixel);
+            } else if (std::abs(qRed(pixel) - r0) > tolerance || std::abs(qGreen(pixel) - g0) > tolerance
+                       || std::abs(qBlue(pixel) - b0) > tolerance) {
+                return false;
+            }
+        }
+    }
+    return seen;
+}
+}
+
+QString PlicoraIcon::themeNameFor(const QString &name)
+{
+    static const QHash<QString, QString> aliases{
+        {QStringLiteral("data-information"), QStringLiteral("dialog-information")},
+        {QStringLiteral("data-warning"), QStringLiteral("dialog-warning")},
+        {QStringLiteral("data-error"), QStringLiteral("dialog-error")},
+        {QStringLiteral("data-success"), QStringLiteral("emblem-success")},
+        {QStringLiteral("emblem-positive"), QStringLiteral("emblem-success")},
+        {QStringLiteral("dialog-positive"), QStringLiteral("emblem-success")},
+    };
+    return aliases.value(name);
+}
+
+void PlicoraIcon::ensureIconTheme()
+{
+    static bool done = false;
+    if (done || !qGuiApp) {
+        return;
+    }
+    done = true;
+    // Platforms without a theme of their own (a bare X server, offscreen)
+    // search no system folder either.
+    QStringList paths = QIcon::themeSearchPaths();
+    const QStringList systemPaths =
+        QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"), QStandardPaths::LocateDirectory);
+    bool added = false;
+    for (const QString &path : systemPaths) {
+        if (!paths.contains(path) && !paths.contains(QDir::cleanPath(path))) {
+            paths.append(path);
+            added = true;
+        }
+    }
+    if (added) {
+        QIcon::setThemeSearchPaths(paths);
+    }
+    if (isBaseTheme(QIcon::themeName())) {
+        s_themeChosenHere = true;
+        QIcon::setThemeName(QString::fromLatin1(themeForPalette()));
+    }
+    if (isBaseTheme(QIcon::fallbackThemeName())) {
+        QIcon::setFallbackThemeName(QString::fromLatin1(PlicoraStyle::lightIconTheme));
+    }
+    if (auto *watcher = PlatformWatcher::instance(); watcher && s_themeChosenHere) {
+        // Connected before any icon listens, so icons resolve in the new theme.
+        QObject::connect(watcher, &PlatformWatcher::paletteChanged, watcher, [] {
+            const QString theme = QString::fromLatin1(themeForPalette());
+            if (QIcon::themeName() != theme) {
+                QIcon::setThemeName(theme);
+            }
+        });
+    }
+}
+
+PlicoraIcon::PlicoraIcon(QQuickItem *parent)
+    : QQuickItem(parent)
+{
+    setFlag(ItemHasContents);
+    ensureIconTheme();
+    updateImplicitSize();
+    if (auto *watcher = PlatformWatcher::instance()) {
+        connect(watcher, &PlatformWatcher::paletteChanged, this, &PlicoraIcon::resolve);
+        connect(watcher, &PlatformWatcher::metricsChanged, this, &PlicoraIcon::updateImplicitSize);
+    }
+}
+
+PlicoraIcon::~PlicoraIcon() = default;
+
+void PlicoraIcon::updateImplicitSize()
+{
+    const int size = PlicoraUnitValues::current().iconSmallMedium;
+    setImplicitSize(size, size);
+}
+
+void PlicoraIcon::setSource(const QVariant &source)
+{
+    if (m_source == source) {
+        return;
+    }
+    m_source = source;
+    if (isComponentComplete()) {
+        resolve();
+    }
+    Q_EMIT sourceChanged();
+}
+
+void PlicoraIcon::setFallback(const QString &fallback)
+{
+    if (m_fallback == fallback) {
+        return;
+    }
+    m_fallback = fallback;
+    if (isComponentComplete() && m_status == Error) {
+        resolve();
+    }
+    Q_EMIT fallbackChanged();
+}
+
+void PlicoraIcon::setColor(const QColor &color)
+{
+    const QColor value = color.isValid() ? color : QColor(Qt::transparent);
+    if (m_color == value) {
+        return;
+    }
+    m_color = value;
+    scheduleRender();
+    Q_EMIT colorChanged();
+}
+
+void PlicoraIcon::resetColor()
+{
+    setColor(Qt::transparent);
+}
+
+bool PlicoraIcon::isMask() const
+{
+    return m_assignedMask >= 0 ? m_assignedMask == 1 : m_detectedMask;
+}
+
+void PlicoraIcon::setIsMask(bool mask)
+{
+    const bool before = isMask();
+    m_assignedMask = mask ? 1 : 0;
+    if (before != isMask()) {
+        scheduleRender();
+        Q_EMIT isMaskChanged();
+    }
+}
+
+void PlicoraIcon::resetIsMask()
+{
+    const bool before = isMask();
+    m_assignedMask = -1;
+    if (before != isMask()) {
+        scheduleRender();
+        Q_EMIT isMaskChanged();
+    }
+}
+
+void PlicoraIcon::setDetectedMask(bool mask)
+{
+    const bool before = isMask();
+    m_detectedMask = mask;
+    if (before != isMask()) {
+        Q_EMIT isMaskChanged();
+    }
+}
+
+void PlicoraIcon::setStatus(Status status)
+{
+    if (m_status != status) {
+        m_status = status;
+        Q_EMIT statusChanged();
+    }
+}
+
+void PlicoraIcon::componentComplete()
+{
+    QQuickItem::componentComplete();
+    resolve();
+}
+
+QIcon PlicoraIcon::iconFor(const QVariant &source, bool *symbolic) const
+{
+    *symbolic = false;
+    if (source.metaType() == QMetaType::fromType<QIcon>()) {
+        return source.value<QIcon>();
+    }
+    QUrl url;
+    if (source.metaType() == QMetaType::fromType<QUrl>()) {
+        url = source.toUrl();
+    } else {
+        const QString text = source.toString();
+        if (text.isEmpty()) {
+            return {};
+        }
+        if (!looksLikeFile(text)) {
+            *symbolic = text.endsWith(QLatin1String("-symbolic"));
+            if (QIcon::hasThemeIcon(text)) {
+                return QIcon::fromTheme(text);
+            }
+            const QString alias = themeNameFor(text);
+            if (!alias.isEmpty() && QIcon::hasThemeIcon(alias)) {
+                return QIcon::fromTheme(alias);
+            }
+            return {};
+        }
+        if (text.startsWith(QLatin1Char(':')) || text.startsWith(QLatin1Char('/'))) {
+            return QFile::exists(text) ? QIcon(text) : QIcon();
+        }
+        url = QUrl(text);
+    }
+    if (url.isRelative()) {
+        if (const QQmlContext *context = qmlContext(this)) {
+            url = context->resolvedUrl(url);
+        }
+    }
+    QString path;
+    if (url.isLocalFile()) {
+        path = url.toLocalFile();
+    } else if (url.scheme() == QLatin1String("qrc")) {
+        path = QLatin1Char(':') + url.path();
+    } else {
+        qCWarning(lcPlicoraIcon) << "Icon: cannot load" << url.toDisplayString() << "- only theme names, local files and resources are supported";
+        return {};
+    }
+    return QFile::exists(path) ? QIcon(path) : QIcon();
+}
+
+void PlicoraIcon::resolve()
+{
+    const bool empty = !m_source.isValid() || m_source.isNull()
+        || (m_source.metaType() == QMetaType::fromType<QString>() && m_source.toString().isEmpty())
+        || (m_source.metaType() == QMetaType::fromType<QUrl>() && m_source.toUrl().isEmpty());
+    if (empty) {
+        m_icon = QIcon();
+        m_symbolicName = false;
+        setStatus(Null);
+    } else {
+        m_icon = iconFor(m_source, &m_symbolicName);
+        if (m_icon.isNull()) {
+            if (!m_fallback.isEmpty() && QIcon::hasThemeIcon(m_fallback)) {
+                m_icon = QIcon::fromTheme(m_fallback);
+            }
+            m_symbolicName = false;
+            setStatus(Error);
+        } else {
+            setStatus(Ready);
+        }
+    }
+    scheduleRender();
+}
+
+void PlicoraIcon::scheduleRender()
+{
+    if (!isComponentComplete()) {
+        return;
+    }
+    m_renderPending = true;
+    polish();
+}
+
+void PlicoraIcon::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size()) {
+        scheduleRender();
+    }
+}
+
+void PlicoraIcon::itemChange(ItemChange change, const ItemChangeData &data)
+{
+    if (change == ItemDevicePixelRatioHasChanged || (change == ItemSceneChange && data.window)) {
+        scheduleRender();
+    }
+    QQuickItem::itemChange(change, data);
+}
+
+void PlicoraIcon::updatePolish()
+{
+    if (!m_renderPending) {
+        return;
+    }
+    m_renderPending = false;
+    m_textureDirty = true;
+    m_image = QImage();
+    const QSizeF box = size();
+    if (m_icon.isNull() || box.width() <= 0 || box.height() <= 0) {
+        update();
+        return;
+    }
+    const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : qApp->devicePixelRatio();
+
+    // Theme icons are drawn square; images keep their own proportions.
+    QSizeF natural = m_icon.actualSize(QSize(1024, 1024));
+    if (natural.isEmpty()) {
+        natural = QSizeF(1, 1);
+    }
+    const QSizeF fitted = natural.scaled(box, Qt::KeepAspectRatio);
+    const QSize pixels(std::max(1, int(std::lround(fitted.width() * dpr))), std::max(1, int(std::lround(fitted.height() * dpr))));
+
+    QImage image = m_icon.pixmap(pixels, 1.0).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) {
+        update();
+        return;
+    }
+    if (image.size() != pixels) {
+        image = image.scaled(pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    image.setDevicePixelRatio(1.0);
+    setDetectedMask(m_symbolicName || isSingleColour(image));
+    if (isMask() && m_color.alpha() > 0) {
+        QPainter painter(&image);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(image.rect(), m_color);
+    }
+    m_image = image;
+
+    // Centred, on whole device pixels so that the icon stays sharp.
+    const QSizeF logical(image.width() / dpr, image.height() / dpr);
+    const qreal x = std::round((box.width() - logical.width()) / 2.0 * dpr) / dpr;
+    const qreal y = std::round((box.height() - logical.height()) / 2.0 * dpr) / dpr;
+    m_imageRect = QRectF(QPointF(x, y), logical);
+    update();
+}
+
+QSGNode *PlicoraIcon::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
+{
+    auto *node = static_cast<QSGImageNode *>(oldNode);
+    if (m_image.isNull()) {
+        delete node;
+        return nullptr;
+    }
+    if (!node || m_textureDirty) {
+        // A fresh node per image: it owns, and so frees, its one texture.
+        delete node;
+        node = window()->createImageNode();
+        node->setTexture(window()->createTextureFromImage(m_image));
+        node->setOwnsTexture(true);
+        m_textureDirty = false;
+    }
+    node->setRect(m_imageRect);
+    node->setSourceRect(QRectF(QPointF(0, 0), node->texture()->textureSize()));
+    node->setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
+    return node;
+}

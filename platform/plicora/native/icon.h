@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+#pragma once
+
+#include <QColor>
+#include <QIcon>
+#include <QImage>
+#include <QQuickItem>
+#include <QVariant>
+#include <QtQmlIntegration>
+
+/*!
+ * Icon draws an icon of the icon theme ("document-open") or an image (a URL,
+ * or a QIcon such as Settings.applicationWindowIcon), scaled to fit the item
+ * with its aspect ratio kept, rendered at the screen's device-pixel ratio.
+ *
+ * - `source`: a theme icon name, a URL ("qrc:/…", "file:/…", relative to
+ *   the QML file) or a QIcon;
+ * - `fallback`: the theme name drawn when `source` cannot be found
+ *   ("unknown");
+ * - `color`: the colour a mask icon is painted in; transparent (the default)
+ *   draws the icon's own colours;
+ * - `isMask`: whether the icon is a single-colour shape that `color` repaints;
+ *   detected from the icon ("-symbolic" names, single-colour images) unless
+ *   assigned;
+ * - `status` (`Icon.Null`, `Icon.Ready`, `Icon.Error`) and `valid`: whether
+ *   the source itself was found (the fallback may still be drawn on error).
+ *
+ * Its implicit size is Units.iconSizes.smallMedium. When no icon theme is set
+ * by the platform, the framework uses Papirus (Papirus-Dark on dark
+ * palettes), and it knows a few names under other names ("data-warning" is
+ * drawn as "dialog-warning").
+ *
+ * Accessibility: an icon is decoration and is not announced; the control it
+ * belongs to carries the accessible name.
+ */
+class PlicoraIcon : public QQuickItem
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(Icon)
+
+    Q_PROPERTY(QVariant source READ source WRITE setSource NOTIFY sourceChanged FINAL)
+    Q_PROPERTY(QString fallback READ fallback WRITE setFallback NOTIFY fallbackChanged FINAL)
+    Q_PROPERTY(QColor color READ color WRITE setColor RESET resetColor NOTIFY colorChanged FINAL)
+    Q_PROPERTY(bool isMask READ isMask WRITE setIsMask RESET resetIsMask NOTIFY isMaskChanged FINAL)
+    Q_PROPERTY(Status status READ status NOTIFY statusChanged FINAL)
+    Q_PROPERTY(bool valid READ valid NOTIFY statusChanged FINAL)
+
+public:
+    enum Status {
+        Null,
+        Ready,
+        Error,
+    };
+    Q_ENUM(Status)
+
+    explicit PlicoraIcon(QQuickItem *parent = nullptr);
+    ~PlicoraIcon() override;
+
+    QVariant source() const { return m_source; }
+    void setSource(const QVariant &source);
+    QString fallback() const { return m_fallback; }
+    void setFallback(const QString &fallback);
+    QColor color() const { return m_color; }
+    void setColor(const QColor &color);
+    void resetColor();
+    bool isMask() const;
+    void setIsMask(bool mask);
+    void resetIsMask();
+    Status status() const { return m_status; }
+    bool valid() const { return m_status == Ready; }
+
+    // Names the icon themes lack, drawn under the name the theme uses.
+    static QString themeNameFor(const QString &name);
+    // Makes sure an icon theme is set; called before any icon is resolved.
+    static void ensureIconTheme();
+
+Q_SIGNALS:
+    void sourceChanged();
+    void fallbackChanged();
+    void colorChanged();
+    void isMaskChanged();
+    void statusChanged();
+
+protected:
+    void componentComplete() override;
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData &data) override;
+    void updatePolish() override;
+    QSGNode *updatePaintNode(QSGNode *node, UpdatePaintNodeData *data) override;
+
+private:
+    void resolve();
+    void scheduleRender();
+    QIcon iconFor(const QVariant &source, bool *symbolic) const;
+    void setStatus(Status status);
+    void setDetectedMask(bool mask);
+    void updateImplicitSize();
+
+    QVariant m_source;
+    QString m_fallback = QStringLiteral("unknown");
+    QColor m_color = Qt::transparent;
+    QIcon m_icon;
+    QImage m_image;      // rendered at device pixels, tinted when a mask
+    QRectF m_imageRect;  // where the image lies in the item
+    Status m_status = Null;
+    int m_assignedMask = -1; // -1: detect
+    bool m_detectedMask = false;
+    bool m_symbolicName = false;
+    bool m_renderPending = false;
+    bool m_textureDirty = false;
+};

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+import QtQuick
+import org.vexal.plicora as Plicora
+
+/*
+ * A small arrow icon for form rows, pointing where the row leads: right for a
+ * row that opens a page, down for one that opens a list.
+ *
+ * `direction` is a Qt arrow type (Qt.UpArrow, Qt.DownArrow, Qt.LeftArrow,
+ * Qt.RightArrow); any other value shows no icon but keeps the size.
+ *
+ * Accessibility: decorative, ignored by assistive technology; the row it sits
+ * in carries the meaning.
+ */
+Plicora.Icon {
+    id: root
+
+    property int direction: Qt.RightArrow
+
+    source: {
+        switch (root.direction) {
+        case Qt.UpArrow:
+            return "arrow-up";
+        case Qt.DownArrow:
+            return "arrow-down";
+        case Qt.LeftArrow:
+            return "arrow-left";
+        case Qt.RightArrow:
+            return "arrow-right";
+        default:
+            return "";
+        }
+    }
+    implicitWidth: Math.round(Plicora.Units.iconSizes.small * 0.75)
+    implicitHeight: Math.round(Plicora.Units.iconSizes.small * 0.75)
+
+    Accessible.ignored: true
+}

@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import org.vexal.plicora as Plicora
+
+/*
+ * A clickable row of a form card that ends in an arrow, for opening a page or
+ * a dialog.
+ *
+ * `text` is the title (up to two lines), `description` a short second line;
+ * `icon.name` adds an icon (sized by `icon.width` and `icon.height`), and
+ * `leading` holds an item for the start of the row. Clicking, Space or the
+ * accessible press action emits `clicked` or triggers `action`. Hiding the
+ * background hides the arrow too.
+ *
+ * Accessibility: announced as a list item named by `text`, with the
+ * description as a static text inside it; its press action triggers `action`
+ * when one is set and emits `clicked` otherwise.
+ */
+AbstractFormDelegate {
+    id: root
+
+    property string description
+    readonly property alias descriptionItem: internalDescriptionItem
+    property var leading: null
+    property real leadingPadding: Plicora.Units.smallSpacing
+
+    icon {
+        width: Plicora.Units.iconSizes.small
+        height: Plicora.Units.iconSizes.small
+    }
+
+    Accessible.onPressAction: {
+        if (root.action) {
+            root.action.trigger();
+        } else {
+            root.clicked();
+        }
+    }
+
+    contentItem: RowLayout {
+        spacing: 0
+
+        ContentItemLoader {
+            id: leadingLoader
+
+            readonly property Item item: root.leading as Item
+
+            contentItem: root.leading
+            visible: leadingLoader.item !== null
+            implicitWidth: leadingLoader.item ? leadingLoader.item.implicitWidth : 0
+            implicitHeight: leadingLoader.item ? leadingLoader.item.implicitHeight : 0
+            Layout.rightMargin: leadingLoader.item ? root.leadingPadding : 0
+        }
+
+        Plicora.Icon {
+            id: iconItem
+
+            readonly property bool shown: root.icon.name !== ""
+
+            visible: iconItem.shown
+            source: root.icon.name
+            color: root.icon.color
+            implicitWidth: iconItem.shown ? root.icon.width : 0
+            implicitHeight: iconItem.shown ? root.icon.height : 0
+            Layout.rightMargin: iconItem.shown ? Plicora.Units.largeSpacing + Plicora.Units.smallSpacing : 0
+        }
+
+        ColumnLayout {
+            spacing: Plicora.Units.smallSpacing
+            Layout.fillWidth: true
+
+            T.Label {
+                text: root.text
+                color: root.enabled ? Plicora.Theme.textColor : Plicora.Theme.disabledTextColor
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                // The row itself carries the text.
+                Accessible.ignored: true
+                Layout.fillWidth: true
+            }
+
+            T.Label {
+                id: internalDescriptionItem
+
+                text: root.description
+                color: Plicora.Theme.disabledTextColor
+                wrapMode: Text.Wrap
+                elide: Text.ElideRight
+                visible: root.description !== ""
+                Accessible.ignored: !internalDescriptionItem.visible
+                Layout.fillWidth: true
+            }
+        }
+
+        FormArrow {
+            // Points where the page opens: towards the end of the line.
+            direction: root.mirrored ? Qt.LeftArrow : Qt.RightArrow
+            visible: root.background !== null && root.background.visible
+            Layout.leftMargin: Plicora.Units.smallSpacing
+            Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
+        }
+    }
+}

@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+import QtQuick
+import QtQuick.Layouts
+import org.vexal.plicora as Plicora
+
+/*
+ * A card of a settings form: a rectangle of the view colour with a thin border
+ * and a soft shadow, holding a column of form delegates.
+ *
+ * Every item declared inside the card (`delegates`, the default property)
+ * becomes a row of its column. The card fills its layout's width; once it is
+ * given more than `maximumWidth` it keeps that width, centres itself and
+ * rounds its corners (`cardWidthRestricted`), and the delegates at both ends of
+ * its column round theirs to match. `padding` and its side variants put space
+ * between the border and the column.
+ *
+ * Accessibility: the card is a plain container and announces nothing itself;
+ * assistive technology reaches its delegates directly.
+ */
+Item {
+    id: root
+
+    default property alias delegates: internalColumn.data
+    property real maximumWidth: Plicora.Units.gridUnit * 30
+    property real padding: 0
+    property real verticalPadding: padding
+    property real horizontalPadding: padding
+    property real topPadding: verticalPadding
+    property real bottomPadding: verticalPadding
+    property real leftPadding: horizontalPadding
+    property real rightPadding: horizontalPadding
+    readonly property bool cardWidthRestricted: root.width > root.maximumWidth
+
+    Plicora.Theme.colorSet: Plicora.Theme.View
+    Plicora.Theme.inherit: false
+
+    Layout.fillWidth: true
+    implicitHeight: root.topPadding + root.bottomPadding + internalColumn.implicitHeight + rectangle.borderWidth * 2
+
+    Plicora.ShadowedRectangle {
+        id: rectangle
+
+        readonly property real borderWidth: 1
+        readonly property color backgroundColor: Plicora.Theme.backgroundColor
+        // A fully transparent background shows whatever is behind the card,
+        // so its channels say nothing about how dark the card looks.
+        readonly property bool isDarkColor: rectangle.backgroundColor.a > 0
+            && 1 - (0.299 * rectangle.backgroundColor.r + 0.587 * rectangle.backgroundColor.g
+                    + 0.114 * rectangle.backgroundColor.b) >= 0.4
+        // Unrestricted, the side borders reach one pixel past the card so
+        // that only the top and bottom lines show on a page-wide card.
+        readonly property real sideMargin: root.cardWidthRestricted ? Math.round((root.width - root.maximumWidth) / 2) : -1
+
+        anchors {
+            fill: root
+            leftMargin: rectangle.sideMargin
+            rightMargin: rectangle.sideMargin
+        }
+
+        radius: root.cardWidthRestricted ? 5 : 0
+        color: rectangle.backgroundColor
+        border {
+            color: rectangle.isDarkColor ? Qt.darker(rectangle.backgroundColor, 1.2)
+                                         : Plicora.ColorUtils.linearInterpolation(rectangle.backgroundColor, Plicora.Theme.textColor, 0.15)
+            width: rectangle.borderWidth
+        }
+        shadow {
+            size: rectangle.isDarkColor ? Plicora.Units.smallSpacing : Plicora.Units.largeSpacing
+            color: Qt.alpha(Plicora.Theme.textColor, 0.10)
+        }
+
+        ColumnLayout {
+            id: internalColumn
+
+            // Read by the delegates of this column to round the card's outer corners.
+            readonly property bool _roundCorners: root.cardWidthRestricted
+
+            spacing: 0
+            anchors {
+                fill: root
+                leftMargin: root.leftPadding + rectangle.borderWidth
+                rightMargin: root.rightPadding + rectangle.borderWidth
+                topMargin: root.topPadding + rectangle.borderWidth
+                bottomMargin: root.bottomPadding + rectangle.borderWidth
+            }
+        }
+    }
+}

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+import QtQuick
+import QtQuick.Layouts
+import org.vexal.plicora as Plicora
+
+/*
+ * A scrolling page of a settings form: a column of section headings
+ * (FormHeader), cards (FormCard) and explanatory texts (FormSectionText).
+ *
+ * Every item declared inside the page (`cards`, the default property) becomes
+ * an entry of its column. Cards and headings reach the page's side edges on a
+ * narrow window and centre themselves on a wide one.
+ *
+ * Accessibility: announced as the framework's page; its headings carry the
+ * heading role, so screen readers can jump between sections.
+ */
+Plicora.ScrollablePage {
+    id: root
+
+    default property alias cards: internalLayout.data
+
+    topPadding: 0
+    leftPadding: 0
+    rightPadding: 0
+
+    ColumnLayout {
+        id: internalLayout
+
+        spacing: 0
+    }
+}

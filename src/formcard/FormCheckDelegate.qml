@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+import QtQuick
+import QtQuick.Controls as QQC2
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import org.vexal.plicora as Plicora
+
+/*
+ * A row of a form card with a check box at its start; the whole row is the
+ * check box.
+ *
+ * `checked`, `checkState`, `tristate` and `nextCheckState` work as on any
+ * check delegate, and the drawn check box follows them. `text` is the label
+ * (up to two lines), `description` a second line in the disabled colour;
+ * `leading` and `trailing` hold items for the ends of the row. Clicking the
+ * row or the check box, or pressing Space, advances the state once and emits
+ * `toggled` and `clicked`.
+ *
+ * Accessibility: announced as a check box named by `text`, with its check
+ * state and toggle action; the description is read as static text.
+ */
+T.CheckDelegate {
+    id: root
+
+    property string description
+    property var leading: null
+    property real leadingPadding: Plicora.Units.smallSpacing
+    property var trailing: null
+    property real trailingPadding: Plicora.Units.smallSpacing
+    readonly property alias descriptionItem: internalDescriptionItem
+
+    topPadding: Plicora.Units.largeSpacing + Plicora.Units.smallSpacing
+    bottomPadding: Plicora.Units.largeSpacing + Plicora.Units.smallSpacing
+    leftPadding: root._sideMargin
+    rightPadding: root._sideMargin
+
+    readonly property real _sideMargin: {
+        const margins = root.parent ? Number(Reflect.get(root.parent, "_internal_formcard_margins")) : 0;
+        return margins ? margins : Plicora.Units.gridUnit;
+    }
+
+    implicitWidth: (root.contentItem ? root.contentItem.implicitWidth : 0) + root.leftPadding + root.rightPadding
+    implicitHeight: (root.contentItem ? root.contentItem.implicitHeight : 0) + root.topPadding + root.bottomPadding
+
+    focusPolicy: Qt.StrongFocus
+    hoverEnabled: true
+
+    background: FormDelegateBackground {
+        control: root
+    }
+
+    Layout.fillWidth: true
+
+    contentItem: RowLayout {
+        spacing: 0
+
+        ContentItemLoader {
+            id: leadingLoader
+
+            readonly property Item item: root.leading as Item
+
+            contentItem: root.leading
+            visible: leadingLoader.item !== null
+            implicitWidth: leadingLoader.item ? leadingLoader.item.implicitWidth : 0
+            implicitHeight: leadingLoader.item ? leadingLoader.item.implicitHeight : 0
+            Layout.rightMargin: leadingLoader.item ? root.leadingPadding : 0
+        }
+
+        QQC2.CheckBox {
+            id: checkBoxItem
+
+            focusPolicy: Qt.NoFocus
+            enabled: root.enabled
+            checkState: root.checkState
+            nextCheckState: root.nextCheckState
+            tristate: root.tristate
+            checked: root.checked
+            Accessible.ignored: true
+            Layout.rightMargin: Plicora.Units.largeSpacing + Plicora.Units.smallSpacing
+
+            onToggled: {
+                if (root.tristate) {
+                    // The box has already taken the state a click on the row
+                    // would give; toggle() would only flip between checked and
+                    // unchecked and skip the partial state.
+                    root.checkState = checkBoxItem.checkState;
+                } else {
+                    root.toggle();
+                }
+                root.toggled();
+            }
+            onClicked: root.clicked()
+            onPressAndHold: root.pressAndHold()
+            onDoubleClicked: root.doubleClicked()
+        }
+
+        ColumnLayout {
+            spacing: Plicora.Units.smallSpacing
+            Layout.fillWidth: true
+
+            T.Label {
+                text: root.text
+                color: root.enabled ? Plicora.Theme.textColor : Plicora.Theme.disabledTextColor
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                // The row itself carries the text.
+                Accessible.ignored: true
+                Layout.fillWidth: true
+            }
+
+            T.Label {
+                id: internalDescriptionItem
+
+                text: root.description
+                color: Plicora.Theme.disabledTextColor
+                wrapMode: Text.Wrap
+                visible: root.description !== ""
+                Layout.fillWidth: true
+            }
+        }
+
+        ContentItemLoader {
+            id: trailingLoader
+
+            readonly property Item item: root.trailing as Item
+
+            contentItem: root.trailing
+            visible: trailingLoader.item !== null
+            implicitWidth: trailingLoader.item ? trailingLoader.item.implicitWidth : 0
+            implicitHeight: trailingLoader.item ? trailingLoader.item.implicitHeight : 0
+            Layout.leftMargin: trailingLoader.item ? root.trailingPadding : 0
+        }
+    }
+}

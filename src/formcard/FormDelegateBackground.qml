@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+import QtQuick
+import QtQuick.Templates as T
+import org.vexal.plicora as Plicora
+
+/*
+ * The feedback background of a form delegate: a tint of the text colour that
+ * deepens on hover, keyboard focus and press, and that rounds the outer
+ * corners of the first and last rows of a centred card.
+ *
+ * `control` is the delegate whose state it shows. `_isFirst` and `_isLast`
+ * tell whether the control stands at an end of a container that asks for
+ * rounded corners (`_roundCorners`).
+ *
+ * Accessibility: purely decorative, ignored by assistive technology.
+ */
+Plicora.ShadowedRectangle {
+    id: root
+
+    required property T.Control control
+
+    readonly property bool _roundCorners: {
+        const container = root.control ? root.control.parent : null;
+        return container !== null && Reflect.get(container, "_roundCorners") === true;
+    }
+    // Invisible and non-visual children count too: a Repeater or a hidden item
+    // at an end of the column keeps the neighbouring delegate square.
+    readonly property bool _isFirst: root._roundCorners && root.control.parent.children[0] === root.control
+    readonly property bool _isLast: {
+        if (!root._roundCorners) {
+            return false;
+        }
+        const siblings = root.control.parent.children;
+        return siblings[siblings.length - 1] === root.control;
+    }
+
+    readonly property real _alpha: {
+        const control = root.control;
+        if (!control || !control.enabled) {
+            return 0;
+        }
+        const button = control as T.AbstractButton;
+        if (button && button.pressed) {
+            return 0.2;
+        }
+        if (control.visualFocus) {
+            return 0.1;
+        }
+        if (!Plicora.Settings.tabletMode && control.hovered) {
+            return 0.07;
+        }
+        return 0;
+    }
+
+    color: Qt.alpha(Plicora.Theme.textColor, root._alpha)
+    corners {
+        topLeftRadius: root._isFirst ? Plicora.Units.smallSpacing : 0
+        topRightRadius: root._isFirst ? Plicora.Units.smallSpacing : 0
+        bottomLeftRadius: root._isLast ? Plicora.Units.smallSpacing : 0
+        bottomRightRadius: root._isLast ? Plicora.Units.smallSpacing : 0
+    }
+
+    Accessible.ignored: true
+
+    Behavior on color {
+        ColorAnimation {
+            duration: Plicora.Units.shortDuration
+        }
+    }
+}

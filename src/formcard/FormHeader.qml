@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+import QtQuick
+import QtQuick.Controls as QQC2
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import org.vexal.plicora as Plicora
+
+/*
+ * The heading of a section of a settings form, placed in the page's column
+ * above a FormCard.
+ *
+ * `title` is the heading's text; each entry of `actions` becomes a tool button
+ * at the end of the row, followed by any `trailing` items. Past `maximumWidth`
+ * (the card's default) the heading centres itself so that it lines up with the
+ * centred card below it.
+ *
+ * Accessibility: the title is announced with the heading role; the action
+ * buttons are ordinary buttons named after their actions.
+ */
+Item {
+    id: root
+
+    property alias title: headerContent.text
+    property alias trailing: header.data
+    property real maximumWidth: Plicora.Units.gridUnit * 30
+    property list<T.Action> actions
+    property real topPadding: Plicora.Units.largeSpacing + Plicora.Units.smallSpacing
+    property real bottomPadding: Plicora.Units.smallSpacing
+    // Beside a centred card the title sits close to the card's rounded edge.
+    property real leftPadding: root.cardWidthRestricted ? Plicora.Units.smallSpacing : Plicora.Units.largeSpacing + Plicora.Units.smallSpacing
+    property real rightPadding: root.cardWidthRestricted ? Plicora.Units.smallSpacing : Plicora.Units.largeSpacing + Plicora.Units.smallSpacing
+    readonly property bool cardWidthRestricted: root.width > root.maximumWidth
+
+    Plicora.Theme.colorSet: Plicora.Theme.View
+    Plicora.Theme.inherit: false
+
+    Layout.fillWidth: true
+    implicitHeight: header.implicitHeight
+    implicitWidth: header.implicitWidth + header.anchors.leftMargin + header.anchors.rightMargin
+
+    RowLayout {
+        id: header
+
+        readonly property real sideMargin: root.cardWidthRestricted ? Math.round((root.width - root.maximumWidth) / 2) : 0
+
+        anchors {
+            fill: parent
+            leftMargin: header.sideMargin
+            rightMargin: header.sideMargin
+        }
+
+        T.Label {
+            id: headerContent
+
+            topPadding: root.topPadding
+            bottomPadding: root.bottomPadding
+            leftPadding: root.leftPadding
+            rightPadding: root.rightPadding
+            color: Plicora.Theme.textColor
+            font.weight: Font.DemiBold
+            wrapMode: Text.WordWrap
+            Accessible.role: Accessible.Heading
+            Accessible.name: headerContent.text
+            Layout.fillWidth: true
+        }
+
+        Repeater {
+            model: root.actions
+
+            QQC2.ToolButton {
+                required property T.Action modelData
+
+                action: modelData
+                visible: modelData !== null
+            }
+        }
+    }
+}

@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+import QtQuick
+import QtQuick.Controls as QQC2
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import org.vexal.plicora as Plicora
+
+/*
+ * A row of a form card with a switch at its end; the whole row is the switch.
+ *
+ * `checked` works as on any switch delegate and the drawn switch follows it.
+ * `text` is the label (up to two lines), `description` a second line in the
+ * disabled colour; `leading` and `trailing` hold items for the ends of the
+ * row.
+ *
+ * Accessibility: announced as a check box named by `text` and described by
+ * `description`; its press and toggle actions flip the switch and emit
+ * `toggled`.
+ */
+T.SwitchDelegate {
+    id: root
+
+    property string description
+    property var leading: null
+    property real leadingPadding: Plicora.Units.smallSpacing
+    property var trailing: null
+    property real trailingPadding: Plicora.Units.smallSpacing
+
+    topPadding: Plicora.Units.largeSpacing + Plicora.Units.smallSpacing
+    bottomPadding: Plicora.Units.largeSpacing + Plicora.Units.smallSpacing
+    leftPadding: root._sideMargin
+    rightPadding: root._sideMargin
+
+    readonly property real _sideMargin: {
+        const margins = root.parent ? Number(Reflect.get(root.parent, "_internal_formcard_margins")) : 0;
+        return margins ? margins : Plicora.Units.gridUnit;
+    }
+
+    implicitWidth: (root.contentItem ? root.contentItem.implicitWidth : 0) + root.leftPadding + root.rightPadding
+    implicitHeight: (root.contentItem ? root.contentItem.implicitHeight : 0) + root.topPadding + root.bottomPadding
+
+    focusPolicy: Qt.StrongFocus
+    hoverEnabled: true
+
+    background: FormDelegateBackground {
+        control: root
+    }
+
+    Accessible.role: Accessible.CheckBox
+    Accessible.description: root.description
+    // Toggling the switch programmatically emits no `toggled` of its own, yet
+    // callers commonly store the setting from that signal.
+    Accessible.onPressAction: {
+        if (!root.enabled) {
+            return;
+        }
+        switchItem.toggle();
+        root.toggled();
+        root.clicked();
+    }
+    Accessible.onToggleAction: {
+        if (!root.enabled) {
+            return;
+        }
+        switchItem.toggle();
+        root.toggled();
+    }
+
+    Layout.fillWidth: true
+
+    contentItem: RowLayout {
+        spacing: 0
+
+        ContentItemLoader {
+            id: leadingLoader
+
+            readonly property Item item: root.leading as Item
+
+            contentItem: root.leading
+            visible: leadingLoader.item !== null
+            implicitWidth: leadingLoader.item ? leadingLoader.item.implicitWidth : 0
+            implicitHeight: leadingLoader.item ? leadingLoader.item.implicitHeight : 0
+            Layout.rightMargin: leadingLoader.item ? root.leadingPadding : 0
+        }
+
+        ColumnLayout {
+            spacing: Plicora.Units.smallSpacing
+            Layout.fillWidth: true
+
+            T.Label {
+                text: root.text
+                color: root.enabled ? Plicora.Theme.textColor : Plicora.Theme.disabledTextColor
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                Accessible.ignored: true
+                Layout.fillWidth: true
+            }
+
+            T.Label {
+                text: root.description
+                color: Plicora.Theme.disabledTextColor
+                wrapMode: Text.Wrap
+                visible: root.description !== ""
+                Accessible.ignored: true
+                Layout.fillWidth: true
+            }
+        }
+
+        QQC2.Switch {
+            id: switchItem
+
+            focusPolicy: Qt.NoFocus
+            enabled: root.enabled
+            checked: root.checked
+            Accessible.ignored: true
+            Layout.leftMargin: Plicora.Units.largeSpacing + Plicora.Units.smallSpacing
+
+            onCheckedChanged: {
+                // Also runs when the switch follows the row; writing back the
+                // same value would only cut the caller's binding of `checked`.
+                if (switchItem.checked !== root.checked) {
+                    root.toggle();
+                }
+            }
+            onToggled: root.toggled()
+            onClicked: root.clicked()
+            onPressAndHold: root.pressAndHold()
+            onDoubleClicked: root.doubleClicked()
+        }
+
+        ContentItemLoader {
+            id: trailingLoader
+
+            readonly property Item item: root.trailing as Item
+
+            contentItem: root.trailing
+            visible: trailingLoader.item !== null
+            implicitWidth: trailingLoader.item ? trailingLoader.item.implicitWidth : 0
+            implicitHeight: trailingLoader.item ? trailingLoader.item.implicitHeight : 0
+            Layout.leftMargin: trailingLoader.item ? root.trailingPadding : 0
+        }
+    }
+}

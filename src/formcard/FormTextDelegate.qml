@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import org.vexal.plicora as Plicora
+
+/*
+ * A passive row of a form card that shows a line of text with an optional
+ * description under it, for read-only information.
+ *
+ * `text` is the first line (one line, elided), `description` the wrapping
+ * second line; `icon.name` adds an icon, and `leading` and `trailing` hold
+ * items for the ends of the row (with `leadingPadding` and `trailingPadding`
+ * as gaps). Links in either line emit `linkActivated`. The row takes no
+ * keyboard focus and shows no hover or press feedback.
+ *
+ * Accessibility: announced as a list item named by `text`; the description is
+ * read as its own static text.
+ */
+AbstractFormDelegate {
+    id: root
+
+    property string description
+    readonly property alias descriptionItem: internalDescriptionItem
+    readonly property alias textItem: internalTextItem
+    property var leading: null
+    property real leadingPadding: Plicora.Units.smallSpacing
+    property var trailing: null
+    property real trailingPadding: Plicora.Units.smallSpacing
+
+    signal linkActivated(string link)
+
+    focusPolicy: Qt.NoFocus
+    background: null
+
+    contentItem: RowLayout {
+        spacing: 0
+
+        ContentItemLoader {
+            id: leadingLoader
+
+            readonly property Item item: root.leading as Item
+
+            contentItem: root.leading
+            visible: leadingLoader.item !== null
+            implicitWidth: leadingLoader.item ? leadingLoader.item.implicitWidth : 0
+            implicitHeight: leadingLoader.item ? leadingLoader.item.implicitHeight : 0
+            Layout.rightMargin: leadingLoader.item ? root.leadingPadding : 0
+        }
+
+        Plicora.Icon {
+            id: iconItem
+
+            readonly property bool shown: root.icon.name !== ""
+
+            visible: iconItem.shown
+            source: root.icon.name
+            color: root.icon.color
+            implicitWidth: iconItem.shown ? Plicora.Units.iconSizes.small : 0
+            implicitHeight: iconItem.shown ? Plicora.Units.iconSizes.small : 0
+            Layout.rightMargin: iconItem.shown ? Plicora.Units.largeSpacing + Plicora.Units.smallSpacing : 0
+        }
+
+        ColumnLayout {
+            spacing: Plicora.Units.smallSpacing
+            Layout.fillWidth: true
+
+            T.Label {
+                id: internalTextItem
+
+                text: root.text
+                color: Plicora.Theme.textColor
+                linkColor: Plicora.Theme.linkColor
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                visible: root.text !== ""
+                // The row itself carries the text.
+                Accessible.ignored: true
+                Layout.fillWidth: true
+                onLinkActivated: link => root.linkActivated(link)
+
+                HoverHandler {
+                    enabled: internalTextItem.hoveredLink !== ""
+                    cursorShape: Qt.PointingHandCursor
+                }
+            }
+
+            T.Label {
+                id: internalDescriptionItem
+
+                text: root.description
+                color: Plicora.Theme.disabledTextColor
+                linkColor: Plicora.Theme.linkColor
+                wrapMode: Text.Wrap
+                visible: root.description !== ""
+                Layout.fillWidth: true
+                onLinkActivated: link => root.linkActivated(link)
+
+                HoverHandler {
+                    enabled: internalDescriptionItem.hoveredLink !== ""
+                    cursorShape: Qt.PointingHandCursor
+                }
+            }
+        }
+
+        ContentItemLoader {
+            id: trailingLoader
+
+            readonly property Item item: root.trailing as Item
+
+            contentItem: root.trailing
+            visible: trailingLoader.item !== null
+            implicitWidth: trailingLoader.item ? trailingLoader.item.implicitWidth : 0
+            implicitHeight: trailingLoader.item ? trailingLoader.item.implicitHeight : 0
+            Layout.leftMargin: trailingLoader.item ? root.trailingPadding : 0
+        }
+    }
+}

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
+#include "messagedialoghelper.h"
 #include "nameutils.h"
 
 #include <QQmlEngine>
@@ -25,6 +26,9 @@ void ComponentsPlugin::registerTypes(const char *uri)
 
     qmlRegisterSingletonType<NameUtils>(uri, 1, 0, "NameUtils", [](QQmlEngine *, QJSEngine *) -> QObject * {
         return new NameUtils;
+    });
+    qmlRegisterSingletonType<MessageDialogHelper>(uri, 1, 0, "MessageDialogHelper", [](QQmlEngine *, QJSEngine *) -> QObject * {
+        return new MessageDialogHelper;
     });
 }
 

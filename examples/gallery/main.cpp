@@ -19,6 +19,7 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <aboutdata.h>
 #include <localizer.h>
 
 using namespace Qt::StringLiterals;
@@ -127,6 +128,33 @@ void settle(QQuickWindow *window)
     QObject::disconnect(connection);
 }
 
+// The gallery's own about-data record, shown by its about page.
+void fillAboutData()
+{
+    AboutData *about = AboutData::applicationData();
+    about->setDisplayName(QGuiApplication::applicationDisplayName());
+    about->setVersion(QStringLiteral(PLICORA_ADDONS_VERSION));
+    about->setShortDescription(u"The components of Plicora Addons at work"_s);
+    about->setCopyrightStatement(u"© 2025 The Plicora Addons developers"_s);
+    about->setHomepage(u"https://vexal.org/plicora-addons"_s);
+    about->setProductName(u"plicora-addons/gallery"_s);
+    about->setProgramIconName(u"applications-development"_s);
+    about->addLicense(u"GNU Lesser General Public License v2.1 or later"_s,
+                      u"This library is free software; you can redistribute it and/or modify it under the terms of "
+                      u"the GNU Lesser General Public License as published by the Free Software Foundation; either "
+                      u"version 2.1 of the License, or (at your option) any later version.\n\n"
+                      u"This library is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; "
+                      u"without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE. "
+                      u"See the GNU Lesser General Public License for more details."_s,
+                      u"LGPL-2.1-or-later"_s);
+    about->addAuthor(u"Mira Okonkwo"_s, u"Maintainer"_s, u"mira@example.org"_s, u"https://example.org/~mira"_s);
+    about->addAuthor(u"Jonas Lindqvist"_s, u"Form cards and dialogs"_s, u"jonas@example.org"_s);
+    about->addAuthor(u"Priya Raman"_s, u"Date and time pickers"_s, {}, {}, u"priyar"_s);
+    about->addCredit(u"Tomás Herrera"_s, u"Icons and testing"_s);
+    about->addComponent(u"Qt"_s, u"Cross-platform application framework"_s, QString::fromLatin1(qVersion()),
+                        u"https://www.qt.io"_s, u"GNU Lesser General Public License v3.0"_s, {}, u"LGPL-3.0-only"_s);
+}
+
 int takeScreenshots(QQuickWindow *window, const QString &directory)
 {
     if (!QDir().mkpath(directory)) {
@@ -166,6 +194,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setApplicationName(u"plicora-addons-gallery"_s);
     QGuiApplication::setOrganizationDomain(u"vexal.org"_s);
     QGuiApplication::setApplicationDisplayName(u"Plicora Addons Gallery"_s);
+    fillAboutData();
     if (QQuickStyle::name().isEmpty()) {
         QQuickStyle::setStyle(u"Basic"_s);
     }

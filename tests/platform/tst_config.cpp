@@ -109,7 +109,7 @@ private Q_SLOTS:
         QFETCH(bool, expected);
         QCOMPARE(Config::textToBool(text, defaultValue), expected);
         // The same through a file.
-        const QString file = path(u"bool-%1.rc"_s.arg(QString::fromUtf8(QTest::currentDataTag().toHex())));
+        const QString file = path(u"bool-%1.rc"_s.arg(QString::fromLatin1(QByteArray(QTest::currentDataTag()).toHex())));
         {
             Config config(file);
             config.writeEntry(u"G"_s, u"k"_s, text);

@@ -1,0 +1,323 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+#include "aboutdata.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QJSEngine>
+#include <QLoggingCategory>
+#include <QPointer>
+
+#include <algorithm>
+#include <optional>
+
+Q_LOGGING_CATEGORY(lcAboutData, "plicora.aboutdata", QtWarningMsg)
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+const QStringList personKeys{u"name"_s, u"task"_s, u"emailAddress"_s, u"webAddress"_s, u"ocsUsername"_s,
+                             u"avatarUrl"_s};
+const QStringList licenseKeys{u"name"_s, u"text"_s, u"spdx"_s};
+const QStringList componentKeys{u"name"_s, u"version"_s, u"description"_s, u"webAddress"_s, u"licenses"_s};
+const QStringList listKeys{u"licenses"_s, u"components"_s, u"authors"_s, u"credits"_s, u"translators"_s};
+
+QString textOf(const QVariant &value)
+{
+    if (value.metaType() == QMetaType::fromType<QUrl>()) {
+        return value.toUrl().toString();
+    }
+    return value.isValid() && !value.isNull() ? value.toString() : QString();
+}
+
+QString reversedDomain(const QString &domain)
+{
+    QStringList parts = domain.split(u'.', Qt::SkipEmptyParts);
+    std::reverse(parts.begin(), parts.end());
+    return parts.join(u'.');
+}
+
+// An entry with all of its keys as texts, or nothing, with a warning, for a
+// value that is not an object with a name.
+std::optional<QVariantMap> textEntry(const QVariant &value, const QStringList &keys, const char *kind,
+                                     const QString &list)
+{
+    const QVariantMap map = value.toMap();
+    if (map.isEmpty() && value.metaType() != QMetaType::fromType<QVariantMap>()) {
+        qCWarning(lcAboutData) << "AboutData:" << list << "holds a" << kind << "that is not an object:" << value;
+        return std::nullopt;
+    }
+    QVariantMap entry;
+    for (const QString &key : keys) {
+        entry.insert(key, textOf(map.value(key)));
+    }
+    if (entry.value(u"name"_s).toString().isEmpty()) {
+        qCWarning(lcAboutData) << "AboutData:" << list << "holds a" << kind << "without a name; it is left out";
+        return std::nullopt;
+    }
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        if (!keys.contains(it.key())) {
+            qCWarning(lcAboutData) << "AboutData: a" << kind << "of" << list << "has the unknown key" << it.key();
+        }
+    }
+    return entry;
+}
+
+QVariant licenseOfComponent(const QVariant &value, const QString &component)
+{
+    QVariant license = value;
+    if (license.canConvert<QVariantList>() && license.metaType() != QMetaType::fromType<QString>()
+        && license.metaType() != QMetaType::fromType<QVariantMap>()) {
+        const QVariantList licenses = license.toList();
+        if (licenses.size() > 1) {
+            qCWarning(lcAboutData) << "AboutData: the component" << component
+                                   << "names several licences; the first is kept";
+        }
+        license = licenses.value(0);
+    }
+    const QVariantMap map = license.toMap();
+    if (map.value(u"name"_s).toString().isEmpty() && map.value(u"text"_s).toString().isEmpty()) {
+        // The about page hides a library's licence button for the number 0.
+        return 0;
+    }
+    QVariantMap entry;
+    for (const QString &key : licenseKeys) {
+        entry.insert(key, textOf(map.value(key)));
+    }
+    return entry;
+}
+
+QVariantList normalisedList(const QString &list, const QVariant &value)
+{
+    QVariantList result;
+    if (!value.isValid() || value.isNull()) {
+        return result;
+    }
+    const QVariantList entries = value.toList();
+    if (entries.isEmpty() && !value.canConvert<QVariantList>()) {
+        qCWarning(lcAboutData) << "AboutData:" << list << "must be a list, not" << value;
+        return result;
+    }
+    for (const QVariant &item : entries) {
+        if (list == u"licenses") {
+            QVariantMap map = item.toMap();
+            if (map.value(u"name"_s).toString().isEmpty()) {
+                qCWarning(lcAboutData) << "AboutData: a licence without a name is left out";
+                continue;
+            }
+            QVariantMap entry;
+            for (const QString &key : licenseKeys) {
+                entry.insert(key, textOf(map.value(key)));
+            }
+            result.append(entry);
+        } else if (list == u"components") {
+            if (auto entry = textEntry(item, componentKeys, "component", list)) {
+                entry->insert(u"licenses"_s, licenseOfComponent(item.toMap().value(u"licenses"_s),
+                                                               entry->value(u"name"_s).toString()));
+                result.append(*entry);
+            }
+        } else if (auto entry = textEntry(item, personKeys, "person", list)) {
+            result.append(*entry);
+        }
+    }
+    return result;
+}
+
+QVariantMap defaultRecord()
+{
+    const QString name = QCoreApplication::applicationName();
+    QString desktopFileName = QGuiApplication::desktopFileName();
+    if (desktopFileName.isEmpty()) {
+        const QString domain = reversedDomain(QCoreApplication::organizationDomain());
+        desktopFileName = domain.isEmpty() ? name : domain + u'.' + name;
+    }
+    return {
+        {u"displayName"_s, QGuiApplication::applicationDisplayName()},
+        {u"version"_s, QCoreApplication::applicationVersion()},
+        {u"shortDescription"_s, QString()},
+        {u"programLogo"_s, QString()},
+        {u"programIconName"_s, QString()},
+        {u"componentName"_s, name},
+        {u"otherText"_s, QString()},
+        {u"copyrightStatement"_s, QString()},
+        {u"licenses"_s, QVariantList()},
+        {u"homepage"_s, QString()},
+        {u"bugAddress"_s, AboutData::defaultBugAddress()},
+        {u"productName"_s, name},
+        {u"desktopFileName"_s, desktopFileName},
+        {u"components"_s, QVariantList()},
+        {u"authors"_s, QVariantList()},
+        {u"credits"_s, QVariantList()},
+        {u"translators"_s, QVariantList()},
+    };
+}
+
+QVariantMap person(const QString &name, const QString &task, const QString &emailAddress, const QString &webAddress,
+                   const QString &ocsUsername, const QUrl &avatarUrl)
+{
+    return {{u"name"_s, name},
+            {u"task"_s, task},
+            {u"emailAddress"_s, emailAddress},
+            {u"webAddress"_s, webAddress},
+            {u"ocsUsername"_s, ocsUsername},
+            {u"avatarUrl"_s, avatarUrl.toString()}};
+}
+}
+
+AboutData::AboutData(QObject *parent)
+    : QObject(parent)
+    , m_record(defaultRecord())
+{
+}
+
+AboutData::~AboutData() = default;
+
+AboutData *AboutData::applicationData()
+{
+    static QPointer<AboutData> instance;
+    if (!instance) {
+        // Owned by the application object, so that it goes before Qt does.
+        instance = new AboutData(QCoreApplication::instance());
+    }
+    return instance.data();
+}
+
+AboutData *AboutData::create(QQmlEngine *qmlEngine, QJSEngine *jsEngine)
+{
+    Q_UNUSED(qmlEngine)
+    Q_UNUSED(jsEngine)
+    AboutData *data = applicationData();
+    // Shared by every engine and deleted by none.
+    QJSEngine::setObjectOwnership(data, QJSEngine::CppOwnership);
+    return data;
+}
+
+QString AboutData::defaultBugAddress()
+{
+    return u"submit@bugs.vexal.org"_s;
+}
+
+QString AboutData::text(const QString &key) const
+{
+    return m_record.value(key).toString();
+}
+
+void AboutData::setField(const QString &key, const QVariant &value)
+{
+    const QVariant normalised = listKeys.contains(key) ? QVariant(normalisedList(key, value)) : value;
+    QVariant &current = m_record[key];
+    if (current == normalised && current.metaType() == normalised.metaType()) {
+        return;
+    }
+    current = normalised;
+    Q_EMIT recordChanged();
+}
+
+void AboutData::append(const QString &key, const QVariant &entry)
+{
+    QVariantList list = m_record.value(key).toList();
+    list.append(entry);
+    setField(key, list);
+}
+
+QString AboutData::displayName() const { return text(u"displayName"_s); }
+void AboutData::setDisplayName(const QString &value) { setField(u"displayName"_s, value); }
+QString AboutData::version() const { return text(u"version"_s); }
+void AboutData::setVersion(const QString &value) { setField(u"version"_s, value); }
+QString AboutData::shortDescription() const { return text(u"shortDescription"_s); }
+void AboutData::setShortDescription(const QString &value) { setField(u"shortDescription"_s, value); }
+QVariant AboutData::programLogo() const { return m_record.value(u"programLogo"_s); }
+void AboutData::setProgramLogo(const QVariant &value)
+{
+    setField(u"programLogo"_s, value.isValid() ? value : QVariant(QString()));
+}
+QString AboutData::programIconName() const { return text(u"programIconName"_s); }
+void AboutData::setProgramIconName(const QString &value) { setField(u"programIconName"_s, value); }
+QString AboutData::componentName() const { return text(u"componentName"_s); }
+void AboutData::setComponentName(const QString &value) { setField(u"componentName"_s, value); }
+QString AboutData::otherText() const { return text(u"otherText"_s); }
+void AboutData::setOtherText(const QString &value) { setField(u"otherText"_s, value); }
+QString AboutData::copyrightStatement() const { return text(u"copyrightStatement"_s); }
+void AboutData::setCopyrightStatement(const QString &value) { setField(u"copyrightStatement"_s, value); }
+QVariantList AboutData::licenses() const { return m_record.value(u"licenses"_s).toList(); }
+void AboutData::setLicenses(const QVariantList &value) { setField(u"licenses"_s, value); }
+QString AboutData::homepage() const { return text(u"homepage"_s); }
+void AboutData::setHomepage(const QString &value) { setField(u"homepage"_s, value); }
+QString AboutData::bugAddress() const { return text(u"bugAddress"_s); }
+void AboutData::setBugAddress(const QString &value) { setField(u"bugAddress"_s, value); }
+QString AboutData::productName() const { return text(u"productName"_s); }
+void AboutData::setProductName(const QString &value) { setField(u"productName"_s, value); }
+QString AboutData::desktopFileName() const { return text(u"desktopFileName"_s); }
+void AboutData::setDesktopFileName(const QString &value) { setField(u"desktopFileName"_s, value); }
+QVariantList AboutData::components() const { return m_record.value(u"components"_s).toList(); }
+void AboutData::setComponents(const QVariantList &value) { setField(u"components"_s, value); }
+QVariantList AboutData::authors() const { return m_record.value(u"authors"_s).toList(); }
+void AboutData::setAuthors(const QVariantList &value) { setField(u"authors"_s, value); }
+QVariantList AboutData::credits() const { return m_record.value(u"credits"_s).toList(); }
+void AboutData::setCredits(const QVariantList &value) { setField(u"credits"_s, value); }
+QVariantList AboutData::translators() const { return m_record.value(u"translators"_s).toList(); }
+void AboutData::setTranslators(const QVariantList &value) { setField(u"translators"_s, value); }
+
+QVariantMap AboutData::record() const
+{
+    return m_record;
+}
+
+void AboutData::setRecord(const QVariantMap &record)
+{
+    QVariantMap next = defaultRecord();
+    for (auto it = record.cbegin(); it != record.cend(); ++it) {
+        if (!next.contains(it.key())) {
+            qCWarning(lcAboutData) << "AboutData: the record has no key" << it.key() << "; it is left out";
+            continue;
+        }
+        if (listKeys.contains(it.key())) {
+            next.insert(it.key(), normalisedList(it.key(), it.value()));
+        } else if (it.key() == u"programLogo") {
+            next.insert(it.key(), it.value().isValid() ? it.value() : QVariant(QString()));
+        } else {
+            next.insert(it.key(), textOf(it.value()));
+        }
+    }
+    if (next == m_record) {
+        return;
+    }
+    m_record = next;
+    Q_EMIT recordChanged();
+}
+
+void AboutData::addAuthor(const QString &name, const QString &task, const QString &emailAddress,
+                          const QString &webAddress, const QString &ocsUsername, const QUrl &avatarUrl)
+{
+    append(u"authors"_s, person(name, task, emailAddress, webAddress, ocsUsername, avatarUrl));
+}
+
+void AboutData::addCredit(const QString &name, const QString &task, const QString &emailAddress,
+                          const QString &webAddress, const QString &ocsUsername, const QUrl &avatarUrl)
+{
+    append(u"credits"_s, person(name, task, emailAddress, webAddress, ocsUsername, avatarUrl));
+}
+
+void AboutData::addTranslator(const QString &name, const QString &emailAddress)
+{
+    append(u"translators"_s, person(name, {}, emailAddress, {}, {}, {}));
+}
+
+void AboutData::addLicense(const QString &name, const QString &text, const QString &spdx)
+{
+    append(u"licenses"_s, QVariantMap{{u"name"_s, name}, {u"text"_s, text}, {u"spdx"_s, spdx}});
+}
+
+void AboutData::addComponent(const QString &name, const QString &description, const QString &version,
+                             const QString &webAddress, const QString &licenseName, const QString &licenseText,
+                             const QString &licenseSpdx)
+{
+    append(u"components"_s,
+           QVariantMap{{u"name"_s, name},
+                       {u"version"_s, version},
+                       {u"description"_s, description},
+                       {u"webAddress"_s, webAddress},
+                       {u"licenses"_s, QVariantMap{{u"name"_s, licenseName},
+                                                   {u"text"_s, licenseText},
+                                                   {u"spdx"_s, licenseSpdx}}}});
+}

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #pragma once
 
+#include <config.h>
+
 #include <QJsonObject>
 #include <QObject>
 #include <QPointer>
 #include <QString>
-
-class Config;
-class ConfigGroup;
 
 /*
  * MessageDialogHelper: the memory of message dialogs that offer "Do not show

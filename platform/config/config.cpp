@@ -299,7 +299,9 @@ void Config::writeEntry(const QString &group, const QString &key, const QString 
         // The application's own entry would hide the shared one.
         d->local->settings->remove(path);
     } else {
-        if (flags.testFlag(Global)) {
+        // Without the shared file in use (or when this is the shared file),
+        // the entry can only go to the file itself.
+        if (flags.testFlag(Global) && !d->includeGlobals) {
             qCWarning(lcConfig, "Config::writeEntry: %s does not include the shared configuration; \"%s\" is written "
                       "to the file itself", qPrintable(fileName()), qPrintable(key));
         }

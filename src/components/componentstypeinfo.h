@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #pragma once
 
+#include "messagedialoghelper.h"
 #include "nameutils.h"
 
 #include <QtQmlIntegration/qqmlintegration.h>
@@ -14,5 +15,12 @@ struct NameUtilsTypeInfo {
     Q_GADGET
     QML_FOREIGN(NameUtils)
     QML_NAMED_ELEMENT(NameUtils)
+    QML_SINGLETON
+};
+
+struct MessageDialogHelperTypeInfo {
+    Q_GADGET
+    QML_FOREIGN(MessageDialogHelper)
+    QML_NAMED_ELEMENT(MessageDialogHelper)
     QML_SINGLETON
 };

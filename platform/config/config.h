@@ -35,8 +35,17 @@ class ConfigPrivate;
  * flushes to storage. C++ code reaches the same through group(), a
  * ConfigGroup.
  *
- * The files are QSettings files in a readable INI-like format (see
- * configformat_p.h); QSettings' lock file and re-reading on sync let several
+ * The files are QSettings files in a readable, hand-editable INI-like
+ * format, UTF-8, groups and keys exactly as given:
+ *
+ *   [Notification Messages]
+ *   a/b c=true
+ *   note=\stwo\nlines
+ *
+ * Only a backslash, line breaks, tabs, spaces at either end of a text, other
+ * control characters, "=" in a key and a "[", "#" or ";" that begins a key
+ * are escaped (\\, \n, \r, \t, \s, \xHH); lines beginning with "#" or
+ * ";" are comments. QSettings' lock file and re-reading on sync let several
  * processes write one file without losing each other's entries. Files that
  * cannot be read, lines that make no sense and folders that cannot be written
  * give warnings in the "plicora.config" category and defaults, never a crash;

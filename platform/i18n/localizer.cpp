@@ -151,15 +151,24 @@ void Localizer::install(QJSEngine *engine)
     QJSValue implementation = engine->newQObject(functions);
     // The rest parameters give the functions their variable argument lists;
     // the native side receives the arguments as one array.
+    // Texts that are not there yet, as in a binding that runs before its
+    // inputs are set, read as empty rather than as "undefined".
     QJSValue factory = engine->evaluate(QStringLiteral(R"((function (impl) {
     "use strict";
+    const text = (value) => (value === undefined || value === null) ? "" : String(value);
     return {
-        i18nd: function (domain, text, ...args) { return impl.translate(domain, "", text, args); },
-        i18ndc: function (domain, context, text, ...args) { return impl.translate(domain, context, text, args); },
-        i18ndp: function (domain, singular, plural, count, ...args) {
-            return impl.translatePlural(domain, "", singular, plural, count, args);
+        i18nd: function (domain, message, ...args) {
+            return impl.translate(text(domain), "", text(message), args);
         },
-        i18nc: function (context, text, ...args) { return impl.translate("", context, text, args); }
+        i18ndc: function (domain, context, message, ...args) {
+            return impl.translate(text(domain), text(context), text(message), args);
+        },
+        i18ndp: function (domain, singular, plural, count, ...args) {
+            return impl.translatePlural(text(domain), "", text(singular), text(plural), count, args);
+        },
+        i18nc: function (context, message, ...args) {
+            return impl.translate("", text(context), text(message), args);
+        }
     };
 }))"));
     if (factory.isError()) {
@@ -199,6 +208,13 @@ QByteArray Localizer::applicationDomain()
             return s.applicationDomain;
         }
     }
+#ifdef PLICORA_HAVE_GETTEXT
+    // An application that chose its domain the gettext way keeps it.
+    const QByteArray chosen = textdomain(nullptr);
+    if (!chosen.isEmpty() && chosen != "messages") {
+        return chosen;
+    }
+#endif
     return QCoreApplication::applicationName().toUtf8();
 }
 

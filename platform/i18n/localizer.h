@@ -46,6 +46,7 @@ public:
     static void install(QJSEngine *engine);
 
     //! The catalogue of i18nc, the application's own. It defaults to the
+    //! domain the application gave gettext's textdomain(), else to the
     //! application name; localeDirectory, if given, is where its compiled
     //! catalogues lie (<dir>/<lang>/LC_MESSAGES/<domain>.mo).
     static void setApplicationDomain(const QByteArray &domain, const QString &localeDirectory = {});

@@ -14,6 +14,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <libintl.h>
+
 using namespace Qt::StringLiterals;
 
 namespace
@@ -354,6 +356,12 @@ private Q_SLOTS:
                  u"12 von 80"_s);
         Localizer::setApplicationDomain({});
         QCOMPARE(Localizer::applicationDomain(), previous);
+        // A domain chosen the gettext way is the application's.
+        textdomain(testDomain);
+        QCOMPARE(Localizer::applicationDomain(), QByteArray(testDomain));
+        QCOMPARE(Plicora::i18nc("@title:window", "Properties of %1", u"x"_s), u"Eigenschaften von x"_s);
+        textdomain("messages");
+        QCOMPARE(Localizer::applicationDomain(), previous);
     }
 
     void cppCalls()
@@ -385,6 +393,9 @@ private Q_SLOTS:
         QTest::newRow("undefined and null") << u"i18nd('plicora-i18n-test', '[%1|%2]', undefined, null)"_s
                                             << u"[|]"_s;
         QTest::newRow("boolean") << u"i18nd('plicora-i18n-test', '%1', true)"_s << u"true"_s;
+        QTest::newRow("text not there yet") << u"i18nd('plicora-i18n-test', undefined)"_s << QString();
+        QTest::newRow("context not there yet") << u"i18ndc('plicora-i18n-test', null, 'Open the file')"_s
+                                               << u"Die Datei öffnen"_s;
         QTest::newRow("missing argument") << u"i18nd('plicora-i18n-test', '%1 and %2', 'a')"_s << u"a and %2"_s;
         QTest::newRow("no double substitution") << u"i18nd('plicora-i18n-test', '%1 %2', '%2', 'b')"_s
                                                 << u"%2 b"_s;

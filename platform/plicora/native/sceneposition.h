@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+#pragma once
+
+#include <QList>
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+#include <QtQmlIntegration>
+
+class QQuickItem;
+
+/*!
+ * ScenePosition, attached to an item, gives the position of the item's
+ * top-left corner in its window's scene: `x` and `y`. They follow moves of
+ * the item and of every ancestor (a scrolled Flickable's content, a layout
+ * placing a parent) and reparenting. Translations of transforms (scale,
+ * rotation) count where they apply at the time of the last move.
+ *
+ * Accessibility: geometry only, never announced.
+ */
+class ScenePosition : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("ScenePosition is an attached property of items")
+    QML_ATTACHED(ScenePosition)
+
+    Q_PROPERTY(qreal x READ x NOTIFY xChanged FINAL)
+    Q_PROPERTY(qreal y READ y NOTIFY yChanged FINAL)
+
+public:
+    explicit ScenePosition(QObject *parent = nullptr);
+
+    static ScenePosition *qmlAttachedProperties(QObject *object);
+
+    qreal x() const { return m_x; }
+    qreal y() const { return m_y; }
+
+Q_SIGNALS:
+    void xChanged();
+    void yChanged();
+
+private:
+    void watchAncestors();
+    void updatePosition();
+
+    QPointer<QQuickItem> m_item;
+    QList<QMetaObject::Connection> m_connections;
+    qreal m_x = 0;
+    qreal m_y = 0;
+};

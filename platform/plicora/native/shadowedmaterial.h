@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+#pragma once
+
+#include "shadowparams.h"
+
+#include <QPointer>
+#include <QSGGeometryNode>
+#include <QSGMaterial>
+#include <QSGTextureProvider>
+
+// The shader material of ShadowedRectangle and, with a texture,
+// ShadowedTexture, for every renderer but the software one.
+class ShadowedMaterial : public QSGMaterial
+{
+public:
+    explicit ShadowedMaterial(bool textured);
+
+    QSGMaterialType *type() const override;
+    QSGMaterialShader *createShader(QSGRendererInterface::RenderMode renderMode) const override;
+    int compare(const QSGMaterial *other) const override;
+
+    bool textured() const { return m_textured; }
+
+    ShadowParams params;
+    float antialiasing = 0.5f;
+    QPointer<QSGTextureProvider> provider;
+
+private:
+    bool m_textured;
+};
+
+// A node drawing a quad over the shape and its shadow with ShadowedMaterial.
+class ShadowedNode : public QSGGeometryNode
+{
+public:
+    explicit ShadowedNode(bool textured);
+
+    bool textured() const { return m_material->textured(); }
+    // Applies the parameters; qreal devicePixelRatio sets the width of the
+    // antialiased edge.
+    void update(const ShadowParams &params, qreal devicePixelRatio, QSGTextureProvider *provider);
+    void preprocess() override;
+
+private:
+    QSGGeometry m_geometry;
+    ShadowedMaterial *m_material;
+};

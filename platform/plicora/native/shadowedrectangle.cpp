@@ -1,0 +1,214 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+#include "shadowedrectangle.h"
+
+#include "shadowedmaterial.h"
+#include "softwareshadow.h"
+
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+
+#include <cmath>
+
+namespace
+{
+template<typename Owner, typename Value>
+void assign(Owner *owner, Value &member, const Value &value, void (Owner::*changed)())
+{
+    if (member != value) {
+        member = value;
+        Q_EMIT(owner->*changed)();
+    }
+}
+
+// NaN and negative lengths count as 0.
+qreal length(qreal value)
+{
+    return std::isnan(value) || value < 0 ? 0 : value;
+}
+
+qreal finiteOrZero(qreal value)
+{
+    return std::isfinite(value) ? value : 0;
+}
+}
+
+void ShadowedBorderGroup::setWidth(qreal width)
+{
+    assign(this, m_width, width, &ShadowedBorderGroup::widthChanged);
+}
+
+void ShadowedBorderGroup::setColor(const QColor &color)
+{
+    assign(this, m_color, color, &ShadowedBorderGroup::colorChanged);
+}
+
+void ShadowedShadowGroup::setSize(qreal size)
+{
+    assign(this, m_size, size, &ShadowedShadowGroup::sizeChanged);
+}
+
+void ShadowedShadowGroup::setXOffset(qreal offset)
+{
+    assign(this, m_xOffset, offset, &ShadowedShadowGroup::xOffsetChanged);
+}
+
+void ShadowedShadowGroup::setYOffset(qreal offset)
+{
+    assign(this, m_yOffset, offset, &ShadowedShadowGroup::yOffsetChanged);
+}
+
+void ShadowedShadowGroup::setColor(const QColor &color)
+{
+    assign(this, m_color, color, &ShadowedShadowGroup::colorChanged);
+}
+
+void ShadowedCornersGroup::setTopLeft(qreal radius)
+{
+    assign(this, m_topLeft, radius, &ShadowedCornersGroup::topLeftRadiusChanged);
+}
+
+void ShadowedCornersGroup::setTopRight(qreal radius)
+{
+    assign(this, m_topRight, radius, &ShadowedCornersGroup::topRightRadiusChanged);
+}
+
+void ShadowedCornersGroup::setBottomLeft(qreal radius)
+{
+    assign(this, m_bottomLeft, radius, &ShadowedCornersGroup::bottomLeftRadiusChanged);
+}
+
+void ShadowedCornersGroup::setBottomRight(qreal radius)
+{
+    assign(this, m_bottomRight, radius, &ShadowedCornersGroup::bottomRightRadiusChanged);
+}
+
+ShadowedRectangle::ShadowedRectangle(QQuickItem *parent)
+    : QQuickItem(parent)
+    , m_corners(new ShadowedCornersGroup(this))
+    , m_border(new ShadowedBorderGroup(this))
+    , m_shadow(new ShadowedShadowGroup(this))
+{
+    setFlag(ItemHasContents);
+    const auto repaint = [this] {
+        update();
+    };
+    for (const auto signal : {&ShadowedCornersGroup::topLeftRadiusChanged, &ShadowedCornersGroup::topRightRadiusChanged,
+                              &ShadowedCornersGroup::bottomLeftRadiusChanged, &ShadowedCornersGroup::bottomRightRadiusChanged}) {
+        connect(m_corners, signal, this, repaint);
+    }
+    connect(m_border, &ShadowedBorderGroup::widthChanged, this, repaint);
+    connect(m_border, &ShadowedBorderGroup::colorChanged, this, repaint);
+    for (const auto signal : {&ShadowedShadowGroup::sizeChanged, &ShadowedShadowGroup::xOffsetChanged,
+                              &ShadowedShadowGroup::yOffsetChanged, &ShadowedShadowGroup::colorChanged}) {
+        connect(m_shadow, signal, this, repaint);
+    }
+}
+
+ShadowedRectangle::~ShadowedRectangle() = default;
+
+void ShadowedRectangle::setColor(const QColor &color)
+{
+    if (m_color != color) {
+        m_color = color;
+        update();
+        Q_EMIT colorChanged();
+    }
+}
+
+void ShadowedRectangle::setRadius(qreal radius)
+{
+    if (m_radius != radius) {
+        m_radius = radius;
+        update();
+        Q_EMIT radiusChanged();
+    }
+}
+
+ShadowParams ShadowedRectangle::params() const
+{
+    ShadowParams p;
+    p.size = QSizeF(std::max(0.0, width()), std::max(0.0, height()));
+    const qreal limit = std::min(p.size.width(), p.size.height()) / 2;
+    const auto radius = [&](qreal corner) {
+        const qreal r = corner >= 0 ? corner : m_radius;
+        // Infinity asks for the roundest shape: half the shorter side.
+        return float(std::min(limit, std::isnan(r) || r < 0 ? 0.0 : r));
+    };
+    p.radii[0] = radius(m_corners->bottomRight());
+    p.radii[1] = radius(m_corners->topRight());
+    p.radii[2] = radius(m_corners->bottomLeft());
+    p.radii[3] = radius(m_corners->topLeft());
+    p.color = m_color.isValid() ? m_color : QColor(Qt::transparent);
+    p.borderWidth = std::min(limit, length(m_border->width()));
+    p.borderColor = m_border->color().isValid() ? m_border->color() : QColor(Qt::transparent);
+    p.shadowColor = m_shadow->color().isValid() ? m_shadow->color() : QColor(Qt::transparent);
+    p.shadowSize = std::isfinite(m_shadow->size()) ? length(m_shadow->size()) : 0;
+    p.shadowOffset = QPointF(finiteOrZero(m_shadow->xOffset()), finiteOrZero(m_shadow->yOffset()));
+    return p;
+}
+
+void ShadowedRectangle::itemChange(ItemChange change, const ItemChangeData &data)
+{
+    if (change == ItemSceneChange) {
+        updateRendering();
+    }
+    if (change == ItemDevicePixelRatioHasChanged) {
+        update();
+    }
+    QQuickItem::itemChange(change, data);
+}
+
+void ShadowedRectangle::updateRendering()
+{
+    QQuickWindow *w = window();
+    const bool software = w && w->rendererInterface() && w->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+    if (software != m_softwareRendering) {
+        m_softwareRendering = software;
+        Q_EMIT softwareRenderingChanged();
+    }
+}
+
+QSGTextureProvider *ShadowedRectangle::sourceTexture(bool *wanted)
+{
+    *wanted = false;
+    return nullptr;
+}
+
+int ShadowedRectangle::sourceMirroring() const
+{
+    return 0;
+}
+
+QSGNode *ShadowedRectangle::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
+{
+    const ShadowParams p = params();
+    if (p.size.isEmpty()) {
+        delete oldNode;
+        return nullptr;
+    }
+    bool wantsTexture = false;
+    QSGTextureProvider *provider = sourceTexture(&wantsTexture);
+    QQuickWindow *w = window();
+    const qreal dpr = w->effectiveDevicePixelRatio();
+
+    if (w->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
+        auto *node = dynamic_cast<SoftwareShadowNode *>(oldNode);
+        if (!node) {
+            delete oldNode;
+            node = new SoftwareShadowNode(w);
+        }
+        node->update(p, dpr, provider, sourceMirroring());
+        return node;
+    }
+
+    // The textured shader needs a texture to sample: until the source has
+    // one, the plain shape is drawn.
+    const bool textured = provider && provider->texture();
+    auto *node = dynamic_cast<ShadowedNode *>(oldNode);
+    if (!node || node->textured() != textured) {
+        delete oldNode;
+        node = new ShadowedNode(textured);
+    }
+    node->update(p, dpr, textured ? provider : nullptr);
+    return node;
+}

@@ -1,0 +1,181 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+#pragma once
+
+#include "shadowparams.h"
+
+#include <QColor>
+#include <QObject>
+#include <QPointer>
+#include <QQuickItem>
+#include <QtQmlIntegration>
+
+class QSGTextureProvider;
+
+// The `border` group of ShadowedRectangle: `width` (0: none) and `color`.
+class ShadowedBorderGroup : public QObject
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(qreal width READ width WRITE setWidth NOTIFY widthChanged FINAL)
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged FINAL)
+
+public:
+    using QObject::QObject;
+
+    qreal width() const { return m_width; }
+    void setWidth(qreal width);
+    QColor color() const { return m_color; }
+    void setColor(const QColor &color);
+
+Q_SIGNALS:
+    void widthChanged();
+    void colorChanged();
+
+private:
+    qreal m_width = 0;
+    QColor m_color = Qt::black;
+};
+
+// The `shadow` group: `size` (the blur, 0: a hard edge), `xOffset`,
+// `yOffset` and `color`. Nothing is drawn while the size and both offsets
+// are 0.
+class ShadowedShadowGroup : public QObject
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(qreal size READ size WRITE setSize NOTIFY sizeChanged FINAL)
+    Q_PROPERTY(qreal xOffset READ xOffset WRITE setXOffset NOTIFY xOffsetChanged FINAL)
+    Q_PROPERTY(qreal yOffset READ yOffset WRITE setYOffset NOTIFY yOffsetChanged FINAL)
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged FINAL)
+
+public:
+    using QObject::QObject;
+
+    qreal size() const { return m_size; }
+    void setSize(qreal size);
+    qreal xOffset() const { return m_xOffset; }
+    void setXOffset(qreal offset);
+    qreal yOffset() const { return m_yOffset; }
+    void setYOffset(qreal offset);
+    QColor color() const { return m_color; }
+    void setColor(const QColor &color);
+
+Q_SIGNALS:
+    void sizeChanged();
+    void xOffsetChanged();
+    void yOffsetChanged();
+    void colorChanged();
+
+private:
+    qreal m_size = 0;
+    qreal m_xOffset = 0;
+    qreal m_yOffset = 0;
+    QColor m_color = QColor(0, 0, 0, 255);
+};
+
+// The `corners` group: one radius per corner; -1 (the default) takes the
+// rectangle's `radius`.
+class ShadowedCornersGroup : public QObject
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(qreal topLeftRadius READ topLeft WRITE setTopLeft NOTIFY topLeftRadiusChanged FINAL)
+    Q_PROPERTY(qreal topRightRadius READ topRight WRITE setTopRight NOTIFY topRightRadiusChanged FINAL)
+    Q_PROPERTY(qreal bottomLeftRadius READ bottomLeft WRITE setBottomLeft NOTIFY bottomLeftRadiusChanged FINAL)
+    Q_PROPERTY(qreal bottomRightRadius READ bottomRight WRITE setBottomRight NOTIFY bottomRightRadiusChanged FINAL)
+
+public:
+    using QObject::QObject;
+
+    qreal topLeft() const { return m_topLeft; }
+    void setTopLeft(qreal radius);
+    qreal topRight() const { return m_topRight; }
+    void setTopRight(qreal radius);
+    qreal bottomLeft() const { return m_bottomLeft; }
+    void setBottomLeft(qreal radius);
+    qreal bottomRight() const { return m_bottomRight; }
+    void setBottomRight(qreal radius);
+
+Q_SIGNALS:
+    void topLeftRadiusChanged();
+    void topRightRadiusChanged();
+    void bottomLeftRadiusChanged();
+    void bottomRightRadiusChanged();
+
+private:
+    qreal m_topLeft = -1;
+    qreal m_topRight = -1;
+    qreal m_bottomLeft = -1;
+    qreal m_bottomRight = -1;
+};
+
+/*!
+ * ShadowedRectangle draws, in one pass, a rectangle with rounded corners, an
+ * optional border and an optional soft drop shadow, antialiased at any
+ * device-pixel ratio: the background of cards, dialogs and buttons.
+ *
+ * - `color` (white), `radius` (0) and `corners.topLeftRadius` … (−1: use
+ *   `radius`); radii are limited to half the shorter side, so a radius of
+ *   half the side (or `Infinity`) gives a circle or a pill;
+ * - `border.width`, `border.color`: drawn inside the rectangle's bounds;
+ * - `shadow.size`, `shadow.xOffset`, `shadow.yOffset`, `shadow.color`: the
+ *   shadow reaches `size` beyond the (offset) shape and is half as strong on
+ *   its edge; it is drawn outside the item's bounds, so it never changes the
+ *   layout.
+ *
+ * It renders through a shader material, or with the software renderer
+ * through the same formulas on the CPU (`softwareRendering` tells which).
+ *
+ * Accessibility: decoration only, never announced.
+ */
+class ShadowedRectangle : public QQuickItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged FINAL)
+    Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY radiusChanged FINAL)
+    Q_PROPERTY(ShadowedCornersGroup *corners READ corners CONSTANT FINAL)
+    Q_PROPERTY(ShadowedBorderGroup *border READ border CONSTANT FINAL)
+    Q_PROPERTY(ShadowedShadowGroup *shadow READ shadow CONSTANT FINAL)
+    Q_PROPERTY(bool softwareRendering READ softwareRendering NOTIFY softwareRenderingChanged FINAL)
+
+public:
+    explicit ShadowedRectangle(QQuickItem *parent = nullptr);
+    ~ShadowedRectangle() override;
+
+    QColor color() const { return m_color; }
+    void setColor(const QColor &color);
+    qreal radius() const { return m_radius; }
+    void setRadius(qreal radius);
+    ShadowedCornersGroup *corners() const { return m_corners; }
+    ShadowedBorderGroup *border() const { return m_border; }
+    ShadowedShadowGroup *shadow() const { return m_shadow; }
+    bool softwareRendering() const { return m_softwareRendering; }
+
+    // What the properties resolve to for the current size.
+    ShadowParams params() const;
+
+Q_SIGNALS:
+    void colorChanged();
+    void radiusChanged();
+    void softwareRenderingChanged();
+
+protected:
+    void itemChange(ItemChange change, const ItemChangeData &data) override;
+    QSGNode *updatePaintNode(QSGNode *node, UpdatePaintNodeData *data) override;
+    // The texture drawn inside the shape; none for a plain rectangle. Called
+    // on the render thread.
+    virtual QSGTextureProvider *sourceTexture(bool *wanted);
+    // How the source's texture is mirrored (ShaderEffectSource.textureMirroring).
+    virtual int sourceMirroring() const;
+
+private:
+    void updateRendering();
+
+    QColor m_color = Qt::white;
+    qreal m_radius = 0;
+    ShadowedCornersGroup *m_corners;
+    ShadowedBorderGroup *m_border;
+    ShadowedShadowGroup *m_shadow;
+    bool m_softwareRendering = false;
+};

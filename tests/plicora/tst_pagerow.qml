@@ -1,0 +1,355 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+import QtQuick
+import QtQuick.Templates as T
+import QtTest
+import org.vexal.plicora as Plicora
+
+TestCase {
+    id: testCase
+    name: "PageRow"
+    when: windowShown
+    width: 1000
+    height: 600
+    visible: true
+
+    // Guarded: it turns null when the watched object is destroyed.
+    property QtObject watched: null
+
+    Item {
+        id: root
+        width: 1000
+        height: 600
+    }
+
+    Component {
+        id: rowComponent
+        Plicora.PageRow {
+            width: 1000
+            height: 600
+            columnView.columnWidth: 300
+        }
+    }
+
+    Component {
+        id: pageComponent
+        Plicora.Page {
+            property string label
+            title: label
+        }
+    }
+
+    Component {
+        id: guardedPageComponent
+        Plicora.Page {
+            property bool keep: true
+            property int asked: 0
+            title: "Unsaved"
+            onBackRequested: event => {
+                ++asked;
+                event.accepted = keep;
+            }
+        }
+    }
+
+    Component {
+        id: holderComponent
+        Item {
+            property alias page: ownPage
+            Plicora.Page {
+                id: ownPage
+                title: "Kept by its parent"
+            }
+        }
+    }
+
+    Component {
+        id: spyComponent
+        SignalSpy {}
+    }
+
+    function init(): void {
+        failOnWarning(/.?/);
+    }
+
+    function cleanup(): void {
+        Plicora.Settings.isMobile = undefined;
+    }
+
+    function makeRow(properties: var): Plicora.PageRow {
+        const row = createTemporaryObject(rowComponent, root, properties ?? {});
+        verify(row);
+        return row;
+    }
+
+    function test_pushPopReplace(): void {
+        const row = makeRow();
+        compare(row.depth, 0);
+        compare(row.currentIndex, -1);
+        compare(row.currentItem, null);
+
+        const first = row.push(pageComponent, { label: "one" });
+        const second = row.push(pageComponent, { label: "two" });
+        compare(row.depth, 2);
+        compare(row.currentIndex, 1);
+        compare(row.currentItem, second);
+        compare(row.get(0), first);
+        compare(row.get(0).title, "one");
+        compare(row.get(2), null);
+
+        const replacement = row.replace(pageComponent, { label: "three" });
+        compare(row.depth, 2);
+        compare(row.get(1), replacement);
+        compare(row.currentItem.title, "three");
+
+        compare(row.pop(), replacement);
+        compare(row.depth, 1);
+        compare(row.currentItem, first);
+        compare(row.pop(first), null, "popping to the last page removes nothing");
+        compare(row.depth, 1);
+    }
+
+    function test_pushRemovesPagesAfterCurrent(): void {
+        const row = makeRow({ width: 400 });
+        verify(!row.wideMode);
+        row.push([pageComponent, pageComponent, pageComponent]);
+        compare(row.depth, 3);
+        row.currentIndex = 0;
+        const pushed = row.push(pageComponent, { label: "after first" });
+        compare(row.depth, 2);
+        compare(row.get(1), pushed);
+        compare(row.currentIndex, 1);
+    }
+
+    function test_popToPage(): void {
+        const row = makeRow();
+        const first = row.push(pageComponent, { label: "a" });
+        row.push(pageComponent, { label: "b" });
+        const last = row.push(pageComponent, { label: "c" });
+        compare(row.pop(first), last);
+        compare(row.depth, 1);
+        compare(row.currentItem, first);
+    }
+
+    function test_ownership(): void {
+        const row = makeRow();
+        const holder = createTemporaryObject(holderComponent, root);
+        const own = holder.page;
+        row.push(own);
+        verify(own.parent !== holder);
+        verify(own.visible);
+        testCase.watched = row.push(pageComponent, { label: "made" });
+        row.pop();
+        // A page the row created goes with its column.
+        tryCompare(testCase, "watched", null);
+        row.clear();
+        compare(row.depth, 0);
+        compare(own.parent, holder, "an item page returns to its parent");
+        verify(!own.visible, "and stays hidden there");
+    }
+
+    function test_initialPageAndUrl(): void {
+        const row = makeRow({ initialPage: Qt.resolvedUrl("PoolPage.qml") });
+        compare(row.depth, 1);
+        compare(row.currentItem.title, "pool page");
+        const second = row.push(Qt.resolvedUrl("PoolPage.qml"), { label: "second" });
+        compare(second.title, "second");
+    }
+
+    function test_badPages_data() {
+        return [
+            { tag: "number", page: 42, warning: /cannot show 42/ },
+            { tag: "missing file", page: "file:///nowhere/Missing.qml", warning: /cannot create the page/ }
+        ];
+    }
+
+    function test_badPages(data): void {
+        const row = makeRow();
+        ignoreWarning(data.warning);
+        compare(row.push(data.page), null);
+        compare(row.depth, 0);
+    }
+
+    function test_wideAndNarrowColumns_data() {
+        return [
+            { tag: "narrow", width: 500, wide: false, shown: [false, false, true] },
+            { tag: "two columns", width: 650, wide: true, shown: [false, true, true] },
+            { tag: "three columns", width: 1000, wide: true, shown: [true, true, true] }
+        ];
+    }
+
+    function test_wideAndNarrowColumns(data): void {
+        const row = makeRow({ width: data.width });
+        const pages = row.push([pageComponent, pageComponent, pageComponent]);
+        compare(row.wideMode, data.wide);
+        for (let i = 0; i < 3; ++i)
+            compare(row.get(i).visible && row.get(i).parent.visible, data.shown[i], "page " + i);
+        // The last page shown takes the rest of the width.
+        const last = row.get(2);
+        const lastColumn = last.parent;
+        const mapped = lastColumn.mapToItem(row, 0, 0);
+        compare(mapped.x + lastColumn.width, row.width);
+        if (data.wide)
+            verify(lastColumn.width >= row.columnView.columnWidth);
+        else
+            compare(lastColumn.width, row.width);
+    }
+
+    function test_columnsMirror(): void {
+        const row = makeRow({ width: 1000 });
+        row.LayoutMirroring.enabled = true;
+        row.push([pageComponent, pageComponent]);
+        const firstColumn = row.get(0).parent;
+        compare(firstColumn.mapToItem(row, 0, 0).x + firstColumn.width, row.width, "the first column is at the right");
+    }
+
+    function test_goBackNarrow(): void {
+        const row = makeRow({ width: 400 });
+        row.push([pageComponent, pageComponent, pageComponent]);
+        verify(row.goBack());
+        compare(row.currentIndex, 1);
+        compare(row.depth, 3, "without popHiddenPages the page stays, ready to go forward to");
+        verify(row.goForward());
+        compare(row.currentIndex, 2);
+        row.popHiddenPages = true;
+        verify(row.goBack());
+        compare(row.currentIndex, 1);
+        tryCompare(row, "depth", 2);
+        verify(row.goBack());
+        verify(!row.goBack(), "nothing before the first page");
+    }
+
+    function test_goBackWide(): void {
+        const row = makeRow({ width: 650 });
+        row.push([pageComponent, pageComponent, pageComponent]);
+        verify(row.wideMode);
+        // The first page is scrolled out: back brings it back by removing the last.
+        verify(row.goBack());
+        compare(row.depth, 2);
+        verify(!row.goBack(), "both pages are in view");
+        compare(row.depth, 2);
+    }
+
+    function test_backRequestedKeepsPage(): void {
+        const row = makeRow({ width: 400 });
+        row.push(pageComponent);
+        const guarded = row.push(guardedPageComponent);
+        verify(row.goBack());
+        compare(guarded.asked, 1);
+        compare(row.currentItem, guarded);
+        guarded.keep = false;
+        verify(row.goBack());
+        compare(row.currentIndex, 0);
+    }
+
+    function test_backButtonAndShortcut(): void {
+        const row = makeRow({ width: 400 });
+        row.push([pageComponent, pageComponent]);
+        waitForRendering(row);
+        keyClick(Qt.Key_Left, Qt.AltModifier);
+        compare(row.currentIndex, 0);
+        keyClick(Qt.Key_Right, Qt.AltModifier);
+        compare(row.currentIndex, 1);
+        const back = findBackButton(row.currentItem.parent);
+        verify(back && back.visible);
+        mouseClick(back);
+        compare(row.currentIndex, 0);
+    }
+
+    function test_navigationButtonsFollowSettings(): void {
+        const row = makeRow({ width: 400 });
+        row.push([pageComponent, pageComponent]);
+        row.globalToolBar.showNavigationButtons = Plicora.ApplicationHeaderStyle.NoNavigationButtons;
+        const back = findBackButton(row.currentItem.parent);
+        verify(!back.visible);
+    }
+
+    function findBackButton(item: Item): T.AbstractButton {
+        for (const child of item.children) {
+            if (child instanceof T.AbstractButton && child.text === "Navigate Back")
+                return child;
+            const found = findBackButton(child);
+            if (found)
+                return found;
+        }
+        return null;
+    }
+
+    function test_headerStyles_data() {
+        return [
+            { tag: "ToolBar", style: Plicora.ApplicationHeaderStyle.ToolBar, headerShown: true },
+            { tag: "Titles", style: Plicora.ApplicationHeaderStyle.Titles, headerShown: true },
+            { tag: "None", style: Plicora.ApplicationHeaderStyle.None, headerShown: false },
+            { tag: "Breadcrumb", style: Plicora.ApplicationHeaderStyle.Breadcrumb, headerShown: false }
+        ];
+    }
+
+    function test_headerStyles(data): void {
+        const row = makeRow();
+        row.globalToolBar.style = data.style;
+        const page = row.push(pageComponent, { label: "Styled" });
+        // The page sits below its column's header, whose height is the
+        // preferred height of the global tool bar.
+        compare(page.y, data.headerShown ? row.globalToolBar.preferredHeight : 0);
+        row.globalToolBar.preferredHeight = 60;
+        compare(page.y, data.headerShown ? 60 : 0);
+    }
+
+    function test_layers(): void {
+        const row = makeRow();
+        row.push(pageComponent);
+        compare(row.layers.depth, 1);
+        const layer = row.layers.push(pageComponent, { label: "layer" });
+        compare(row.layers.depth, 2);
+        compare(row.layers.currentItem, layer);
+        verify(layer.header, "a layer page gets a header with a back button");
+        waitForRendering(row);
+        keyClick(Qt.Key_Escape);
+        compare(row.layers.depth, 1);
+
+        const second = row.layers.push(pageComponent, { label: "closable" });
+        second.closeDialog();
+        compare(row.layers.depth, 1);
+    }
+
+    function test_pushDialogLayerDesktop(): void {
+        const row = makeRow();
+        row.push(pageComponent);
+        const page = row.pushDialogLayer(pageComponent, { label: "in a window" }, { width: 420, height: 330 });
+        verify(page);
+        compare(row.layers.depth, 1);
+        const window = page.Window.window;
+        verify(window && window !== row.Window.window);
+        compare(window.width, 420);
+        compare(window.title, "in a window");
+        tryVerify(() => window.visible);
+        testCase.watched = page;
+        page.closeDialog();
+        tryCompare(testCase, "watched", null);
+    }
+
+    function test_pushDialogLayerMobile(): void {
+        Plicora.Settings.isMobile = true;
+        const row = makeRow();
+        row.push(pageComponent);
+        const page = row.pushDialogLayer(pageComponent, { label: "as a layer" });
+        compare(row.layers.depth, 2);
+        compare(row.layers.currentItem, page);
+        page.closeDialog();
+        compare(row.layers.depth, 1);
+    }
+
+    function test_nestedRowLeavesKeysToOuter(): void {
+        const outer = makeRow({ width: 400 });
+        outer.push(pageComponent);
+        const inner = rowComponent.createObject(null, { width: 400 });
+        const layer = outer.layers.push(inner);
+        inner.push([pageComponent, pageComponent]);
+        waitForRendering(outer);
+        // One Alt+Left: the outer row offers it to nobody but pops its layer,
+        // and the inner row's own shortcut does not fire too.
+        keyClick(Qt.Key_Left, Qt.AltModifier);
+        compare(outer.layers.depth, 1);
+        compare(inner.currentIndex, 1);
+        inner.destroy();
+    }
+}

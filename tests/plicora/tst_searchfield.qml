@@ -1,0 +1,158 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+import QtQuick
+import QtQuick.Templates as T
+import QtTest
+import org.vexal.plicora as Plicora
+
+TestCase {
+    id: testCase
+    name: "SearchField"
+    when: windowShown
+    width: 400
+    height: 200
+    visible: true
+
+    Item {
+        id: root
+        width: 400
+        height: 200
+    }
+
+    Component {
+        id: fieldComponent
+        Plicora.SearchField {
+            width: 300
+        }
+    }
+
+    Component {
+        id: passwordComponent
+        Plicora.PasswordField {
+            width: 300
+        }
+    }
+
+    Component {
+        id: spyComponent
+        SignalSpy {}
+    }
+
+    function init(): void {
+        failOnWarning(/.?/);
+    }
+
+    function makeField(properties: var): var {
+        const field = createTemporaryObject(fieldComponent, root, properties);
+        verify(field);
+        const spy = createTemporaryObject(spyComponent, testCase, { target: field, signalName: "accepted" });
+        field.forceActiveFocus();
+        verify(field.activeFocus);
+        return { field: field, spy: spy };
+    }
+
+    function clearButton(field: Item): T.AbstractButton {
+        for (const child of field.children) {
+            if (child instanceof T.AbstractButton && child.text === "Clear Search")
+                return child;
+        }
+        return null;
+    }
+
+    function test_defaults(): void {
+        const field = createTemporaryObject(fieldComponent, root);
+        compare(field.placeholderText, "Search…");
+        compare(field.autoAccept, true);
+        compare(field.delaySearch, false);
+    }
+
+    function test_acceptance_data() {
+        return [
+            { tag: "every change", autoAccept: true, delaySearch: false, afterTyping: 3, afterReturn: 4 },
+            { tag: "only on Return", autoAccept: false, delaySearch: false, afterTyping: 0, afterReturn: 1 },
+            { tag: "Return during a delay", autoAccept: true, delaySearch: true, afterTyping: 0, afterReturn: 1 }
+        ];
+    }
+
+    function test_acceptance(data): void {
+        const made = makeField({ autoAccept: data.autoAccept, delaySearch: data.delaySearch });
+        keyClick(Qt.Key_A);
+        keyClick(Qt.Key_B);
+        keyClick(Qt.Key_C);
+        compare(made.field.text, "abc");
+        compare(made.spy.count, data.afterTyping);
+        keyClick(Qt.Key_Return);
+        compare(made.spy.count, data.afterReturn);
+        // Return cancels the pending delayed acceptance: nothing follows.
+        wait(data.delaySearch ? 2700 : 0);
+        compare(made.spy.count, data.afterReturn);
+    }
+
+    function test_delayWaitsForQuiet(): void {
+        const made = makeField({ delaySearch: true });
+        keyClick(Qt.Key_A);
+        wait(1500);
+        keyClick(Qt.Key_B);
+        // 1.5 s after the first key and 2 s after the second: still quiet
+        // for less than 2.5 s.
+        wait(2000);
+        compare(made.spy.count, 0);
+        tryCompare(made.spy, "count", 1, 1500);
+        compare(made.field.text, "ab");
+        wait(2600);
+        compare(made.spy.count, 1, "accepted once per pause");
+    }
+
+    function test_clearButton_data() {
+        return [
+            { tag: "immediate", autoAccept: true, delaySearch: false },
+            { tag: "delayed", autoAccept: true, delaySearch: true },
+            { tag: "on Return", autoAccept: false, delaySearch: false }
+        ];
+    }
+
+    function test_clearButton(data): void {
+        const made = makeField({ text: "query", autoAccept: data.autoAccept, delaySearch: data.delaySearch });
+        made.spy.clear();
+        const button = clearButton(made.field);
+        verify(button.enabled);
+        mouseClick(button);
+        compare(made.field.text, "");
+        // Clearing searches at once, exactly once, whatever the mode.
+        compare(made.spy.count, 1);
+        verify(made.field.activeFocus);
+        verify(!button.enabled);
+        wait(data.delaySearch ? 2700 : 0);
+        compare(made.spy.count, 1);
+    }
+
+    function test_iconsFollowDirection_data() {
+        return [{ tag: "left to right", mirrored: false }, { tag: "right to left", mirrored: true }];
+    }
+
+    function test_iconsFollowDirection(data): void {
+        const field = createTemporaryObject(fieldComponent, root, { text: "x" });
+        field.LayoutMirroring.enabled = data.mirrored;
+        const button = clearButton(field);
+        verify(data.mirrored ? button.x < field.width / 2 : button.x > field.width / 2);
+        // The text keeps clear of the button on whichever side it is.
+        verify(data.mirrored ? field.leftPadding >= button.x + button.width : field.width - field.rightPadding <= button.x);
+    }
+
+    function test_passwordToggle(): void {
+        const field = createTemporaryObject(passwordComponent, root, { text: "secret" });
+        compare(field.echoMode, TextInput.Password);
+        let toggle = null;
+        for (const child of field.children) {
+            if (child instanceof T.AbstractButton)
+                toggle = child;
+        }
+        compare(toggle.text, "Show Password");
+        mouseClick(toggle);
+        verify(field.showPassword);
+        compare(field.echoMode, TextInput.Normal);
+        compare(toggle.text, "Hide Password");
+        field.showPassword = false;
+        compare(field.echoMode, TextInput.Password);
+        verify(field.inputMethodHints & Qt.ImhHiddenText);
+    }
+}

@@ -11,7 +11,13 @@ if [ "${1:-}" = "--sanitize" ]; then
 fi
 werror=OFF
 [ -n "${CI:-}" ] && werror=ON
+# One compiler process of the QML-generated sources takes up to about 1 GiB:
+# run no more at once than the free memory holds.
+available_kb=$(awk '/^MemAvailable:/ { print $2 }' /proc/meminfo 2>/dev/null || echo 0)
+memory_jobs=$((available_kb / (1024 * 1024)))
+[ "$memory_jobs" -ge 1 ] || memory_jobs=1
 jobs=${PLICORA_ADDONS_JOBS:-$(nproc)}
+[ -n "${PLICORA_ADDONS_JOBS:-}" ] || [ "$jobs" -le "$memory_jobs" ] || jobs=$memory_jobs
 cmake -S . -B "$build" -G Ninja \
     -DCMAKE_BUILD_TYPE="${PLICORA_ADDONS_BUILD_TYPE:-RelWithDebInfo}" \
     -DPLICORA_ADDONS_WERROR="$werror" \

@@ -19,6 +19,11 @@ set(PLICORA_ADDONS_TEST_ENVIRONMENT
     "XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-home/config"
     "XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-home/data"
     "XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-home/cache")
+if(PLICORA_ADDONS_SANITIZE)
+    # Memory that the display platform and the OpenGL drivers keep until exit.
+    list(APPEND PLICORA_ADDONS_TEST_ENVIRONMENT
+        "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/harness/leak-suppressions.txt")
+endif()
 
 function(plicora_addons_add_quick_test name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LIBRARIES")

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 // What a list of rounded rows costs to create, next to the plain item
-// delegate of Qt Quick Controls' Basic style.
+// delegate of Qt Quick Controls' Basic style, with and without an icon.
 //
-//   bench_delegates                 both QBENCHMARK figures and their ratio
-//   bench_delegates ratio           only the ratio, from the median of several runs
+//   bench_delegates               QBENCHMARK figures, then the ratios from the
+//                                 median of several runs
+//   bench_delegates ratio         only the ratios
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QHash>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -24,8 +26,14 @@ namespace
 constexpr int rowCount = 1000;
 
 // Every row is instantiated: the cache buffer reaches past the last one.
-QByteArray listSource(const QByteArray &imports, const QByteArray &delegate)
+QByteArray listSource(bool rounded, bool withIcon)
 {
+    const QByteArray imports = rounded ? "import QtQuick\nimport org.vexal.plicoraaddons.delegates\n"
+                                       : "import QtQuick\nimport QtQuick.Controls\n";
+    const QByteArray type = rounded ? "RoundedItemDelegate" : "ItemDelegate";
+    // The rounded delegate takes the list's width by itself.
+    const QByteArray width = rounded ? "" : "width: ListView.view.width\n";
+    const QByteArray icon = withIcon ? "icon.name: \"document-open\"\n" : "";
     return imports + R"(
 ListView {
     width: 400
@@ -33,29 +41,26 @@ ListView {
     cacheBuffer: 1000000
     reuseItems: false
     model: )" + QByteArray::number(rowCount) + R"(
-    delegate: )" + delegate + R"(
+    delegate: )" + type + R"( {
+        required property int index
+        text: "Row " + index
+        )" + width + icon + R"(
+    }
 }
 )";
 }
 
-const QByteArray roundedSource = listSource(R"(
-import QtQuick
-import org.vexal.plicoraaddons.delegates
-)", R"(RoundedItemDelegate {
-        required property int index
-        text: "Row " + index
-        icon.name: "document-open"
-    })");
-
-const QByteArray plainSource = listSource(R"(
-import QtQuick
-import QtQuick.Controls
-)", R"(ItemDelegate {
-        required property int index
-        width: ListView.view.width
-        text: "Row " + index
-        icon.name: "document-open"
-    })");
+struct Variant {
+    const char *name;
+    bool rounded;
+    bool withIcon;
+};
+constexpr Variant variants[] = {
+    {"rounded, text", true, false},
+    {"plain, text", false, false},
+    {"rounded, icon and text", true, true},
+    {"plain, icon and text", false, true},
+};
 }
 
 class DelegatesBenchmark : public QObject
@@ -69,42 +74,57 @@ private Q_SLOTS:
         m_window.resize(400, 600);
         m_window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&m_window));
-        // Compile both once, so that only creation is timed.
-        for (const auto &source : {roundedSource, plainSource}) {
+        // Compile every variant once, so that only creation is timed, and
+        // make sure that every row really exists.
+        for (const Variant &variant : variants) {
             auto component = std::make_unique<QQmlComponent>(&m_engine);
-            component->setData(source, QUrl(u"bench.qml"_s));
+            component->setData(listSource(variant.rounded, variant.withIcon), QUrl(u"bench.qml"_s));
             QVERIFY2(component->isReady(), qPrintable(component->errorString()));
             std::unique_ptr<QObject> probe(create(component.get()));
             QVERIFY(probe);
-            auto *view = qobject_cast<QQuickItem *>(probe.get());
-            QVariant last;
-            QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QVariant, last), Q_ARG(int, rowCount - 1));
-            QVERIFY2(last.value<QQuickItem *>(), "every row must be instantiated");
-            m_components.push_back(std::move(component));
+            QQuickItem *last = nullptr;
+            QMetaObject::invokeMethod(probe.get(), "itemAtIndex", Q_RETURN_ARG(QQuickItem *, last), Q_ARG(int, rowCount - 1));
+            QVERIFY2(last, "every row must be instantiated");
+            m_components.insert(QByteArray(variant.name), component.release());
         }
     }
 
-    void rounded()
+    void cleanupTestCase()
     {
-        QBENCHMARK {
-            std::unique_ptr<QObject> list(create(m_components.at(0).get()));
+        qDeleteAll(m_components);
+        m_components.clear();
+    }
+
+    void creation_data()
+    {
+        QTest::addColumn<QByteArray>("variant");
+        for (const Variant &variant : variants) {
+            QTest::newRow(variant.name) << QByteArray(variant.name);
         }
     }
 
-    void plain()
+    void creation()
     {
+        QFETCH(QByteArray, variant);
+        QQmlComponent *component = m_components.value(variant);
+        QVERIFY(component);
         QBENCHMARK {
-            std::unique_ptr<QObject> list(create(m_components.at(1).get()));
+            std::unique_ptr<QObject> list(create(component));
         }
     }
 
     void ratio()
     {
-        const qint64 rounded = medianNanoseconds(m_components.at(0).get());
-        const qint64 plain = medianNanoseconds(m_components.at(1).get());
-        QVERIFY(plain > 0);
-        qInfo("%d rows: RoundedItemDelegate %.1f ms, ItemDelegate (Basic) %.1f ms, ratio %.2f", rowCount,
-              double(rounded) / 1e6, double(plain) / 1e6, double(rounded) / double(plain));
+        for (const bool withIcon : {false, true}) {
+            const char *roundedName = withIcon ? "rounded, icon and text" : "rounded, text";
+            const char *plainName = withIcon ? "plain, icon and text" : "plain, text";
+            const qint64 rounded = medianNanoseconds(m_components.value(roundedName));
+            const qint64 plain = medianNanoseconds(m_components.value(plainName));
+            QVERIFY(plain > 0);
+            qInfo("%d rows, %s: RoundedItemDelegate %.1f ms, ItemDelegate (Basic) %.1f ms, ratio %.2f", rowCount,
+                  withIcon ? "icon and text" : "text only", double(rounded) / 1e6, double(plain) / 1e6,
+                  double(rounded) / double(plain));
+        }
     }
 
 private:
@@ -141,7 +161,7 @@ private:
 
     QQmlEngine m_engine;
     QQuickWindow m_window;
-    std::vector<std::unique_ptr<QQmlComponent>> m_components;
+    QHash<QByteArray, QQmlComponent *> m_components;
 };
 
 int main(int argc, char *argv[])

@@ -37,12 +37,13 @@ RowLayout {
 
         readonly property string _name: root.itemDelegate.icon.name
         readonly property url _source: root.itemDelegate.icon.source
+        readonly property string _sourceText: _source
 
         Layout.alignment: Qt.AlignVCenter
         // The library sets both sides alike; a caller's rectangular icon keeps its proportions swapped.
         Layout.preferredWidth: root.itemDelegate.icon.height
         Layout.preferredHeight: root.itemDelegate.icon.width
-        visible: _name.length > 0 || _source.toString().length > 0
+        visible: _name.length > 0 || _sourceText.length > 0
         source: _name.length > 0 ? _name : _source
     }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 import QtQuick
 import QtQuick.Controls as QQC2
+import QtQuick.Templates as T
 import org.vexal.plicora as Plicora
 
 /*
@@ -49,12 +50,16 @@ QQC2.ItemDelegate {
     }
 
     background: Rectangle {
-        readonly property bool _tinted: delegate.highlighted || delegate.checked || delegate.pressed || delegate.visualFocus
+        id: backgroundRect
+
+        // The style's type is known only at run time; through this typed reference the bindings below compile.
+        readonly property T.ItemDelegate _control: delegate
+        readonly property bool _tinted: _control.highlighted || _control.checked || _control.pressed || _control.visualFocus
         readonly property color _base: _tinted
             ? Plicora.ColorUtils.tintWithAlpha(Plicora.Theme.backgroundColor, Plicora.Theme.highlightColor, 0.3)
             : Plicora.Theme.backgroundColor
 
-        color: delegate.hovered ? Plicora.ColorUtils.tintWithAlpha(_base, Plicora.Theme.textColor, 0.1) : _base
+        color: _control.hovered ? Plicora.ColorUtils.tintWithAlpha(_base, Plicora.Theme.textColor, 0.1) : _base
 
         Rectangle {
             objectName: "unreadIndicator"
@@ -73,11 +78,11 @@ QQC2.ItemDelegate {
                 left: parent.left
                 right: parent.right
                 bottom: parent.bottom
-                leftMargin: delegate.leftPadding
-                rightMargin: delegate.rightPadding
+                leftMargin: backgroundRect._control.leftPadding
+                rightMargin: backgroundRect._control.rightPadding
             }
             opacity: 0.5
-            visible: delegate.showSeparator && !delegate.hovered
+            visible: delegate.showSeparator && !backgroundRect._control.hovered
         }
     }
 }

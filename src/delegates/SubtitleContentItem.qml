@@ -36,13 +36,14 @@ RowLayout {
 
         readonly property string _name: root.itemDelegate.icon.name
         readonly property url _source: root.itemDelegate.icon.source
+        readonly property string _sourceText: _source
 
         Layout.alignment: Qt.AlignVCenter
         Layout.leftMargin: Plicora.Units.smallSpacing
         Layout.rightMargin: Plicora.Units.smallSpacing
         Layout.preferredWidth: root.itemDelegate.icon.height
         Layout.preferredHeight: root.itemDelegate.icon.width
-        visible: _name.length > 0 || _source.toString().length > 0
+        visible: _name.length > 0 || _sourceText.length > 0
         source: _name.length > 0 ? _name : _source
     }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 import QtQuick
+import QtQuick.Layouts
 import QtQuick.Templates as T
 import QtTest
 import org.vexal.plicora as Plicora

@@ -129,6 +129,7 @@ Item {
 
         function test_separator() {
             const list = makeList(listComponent);
+            mouseMove(root, root.width - 1, root.height - 1);
             for (let i = 0; i < list.count; ++i) {
                 const row = list.itemAtIndex(i) as IndicatorItemDelegate;
                 const line = child(row.background, "separator");

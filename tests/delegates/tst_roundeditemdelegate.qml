@@ -143,10 +143,6 @@ Item {
             return color;
         }
 
-        function compareColor(actual, expected, message) {
-            verify(Qt.colorEqual(actual, expected), `${message}: ${actual} != ${expected}`);
-        }
-
         function test_insets_data() {
             return [
                 { tag: "first row, no margins", topMargin: 0, bottomMargin: 0, row: 0, top: full, bottom: half },
@@ -177,9 +173,11 @@ Item {
             const oldLast = list.itemAtIndex(1) as RoundedItemDelegate;
             compare(oldLast.bottomInset, full);
             model.append({ n: 2 });
+            list.forceLayout();
             compare(oldLast.bottomInset, half, "no longer the last row");
             compare((list.itemAtIndex(2) as RoundedItemDelegate).bottomInset, full);
             model.insert(0, { n: -1 });
+            list.forceLayout();
             compare(oldLast.topInset, half);
             compare((list.itemAtIndex(0) as RoundedItemDelegate).topInset, full, "a row inserted first");
             compare((list.itemAtIndex(1) as RoundedItemDelegate).topInset, half, "the former first row");
@@ -239,6 +237,7 @@ Item {
         function test_currentItem(data) {
             const view = createTemporaryObject(data.component, root);
             waitForRendering(view);
+            mouseMove(root, root.width - 1, root.height - 1);
             const rowAt = i => {
                 const item = view.itemAtIndex(i);
                 return (item as RoundedItemDelegate) ?? item.row;
@@ -249,7 +248,8 @@ Item {
             view.currentIndex = 0;
             verify(rowAt(0).highlighted);
             verify(!rowAt(2).highlighted);
-            compareColor(rowAt(0).background.color, tinted(Plicora.Theme.backgroundColor, true, false), "current row");
+            const expected = tinted(Plicora.Theme.backgroundColor, true, false);
+            tryVerify(() => Qt.colorEqual(rowAt(0).background.color, expected), 1000, "the current row is tinted");
         }
 
         function test_background_data() {

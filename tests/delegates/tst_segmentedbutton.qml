@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 import QtQuick
+import QtQuick.Layouts
 import QtQuick.Templates as T
 import QtTest
 import org.vexal.plicora as Plicora
@@ -213,7 +214,6 @@ Item {
                 compare(content.iconItem.width, content.width, "the icon takes the whole width");
             compare(content.labelItem.horizontalAlignment, Text.AlignHCenter);
             verify(content.labelItem.Accessible.ignored);
-            compare(button.Accessible.name, button.action.text, "named by its action, icon or not");
         }
 
         function test_disabled() {

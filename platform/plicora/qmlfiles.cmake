@@ -28,17 +28,20 @@ set(PLICORA_QML_FILES
     private/ActionToolButton.qml
     private/ActionMenu.qml
     private/ActionMenuItem.qml
-    private/ToolTip.qml
-    private/FocusFrame.qml
+    private/ButtonBackground.qml
+    private/FieldButton.qml
     private/PageHeader.qml
     private/BreadcrumbBar.qml
-    private/ColumnView.qml
     private/DialogWindow.qml
     private/PassiveNotification.qml
     private/TextFieldBackground.qml
     private/DialogButton.qml
+    private/ScrollBar.qml
+    private/DialogBackground.qml
+    private/DialogButtonBox.qml
 )
 set(PLICORA_QML_SOURCES
+    plicoraplugin.cpp
     applicationwindowregistration.h
     applicationwindowregistration.cpp
 )

@@ -227,6 +227,7 @@ TestCase {
         const menu = findChild(button, "childMenu");
         tryCompare(menu, "opened", true);
         compare(menu.count, 1);
+        tryVerify(() => menu.height >= menu.itemAt(0).height, 1000, "menu height " + menu.height);
         mouseClick(menu.itemAt(0));
         compare(childSpy.count, 1);
     }

@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+import QtQuick
+import QtQuick.Templates as T
+
+/*!
+ * The main window of an application: a page row that fills it, an optional
+ * drawer at its side, and transient notifications. It shows itself when it
+ * is created. Every QML file of the application can reach it with the
+ * global function applicationWindow() (the first such window of the
+ * engine); inside this window's own document, applicationWindow() is this
+ * window.
+ *
+ * - pageStack: the PageRow of the window (pageStack.initialPage,
+ *   pageStack.push(), pageStack.layers, ...).
+ * - globalDrawer: a drawer (as a rule an OverlayDrawer); while it is not
+ *   modal and open, the page row makes room for it.
+ * - contextDrawer: a second drawer, placed by the application.
+ * - controlsVisible: whether the page row shows its headers.
+ * - overlay: the item above the content where popups and sheets go.
+ * - showPassiveNotification(message, timeout, actionText, callback): a
+ *   transient message at the bottom; timeout in milliseconds or "short"
+ *   (the default) or "long"; with actionText a button calls callback.
+ *   Messages shown while one is visible wait their turn.
+ * - hidePassiveNotification(): hides it and drops the waiting ones.
+ *
+ * The content mirrors itself when the application's layout direction is
+ * right-to-left.
+ *
+ * Accessibility: announced as a window titled by `title`; notifications are
+ * announced as alerts.
+ */
+T.ApplicationWindow {
+    id: root
+
+    readonly property alias pageStack: row
+    property T.Drawer globalDrawer: null
+    property T.Drawer contextDrawer: null
+    property bool controlsVisible: true
+    readonly property Item overlay: T.Overlay.overlay
+
+    readonly property real _drawerSpace: {
+        const drawer = root.globalDrawer;
+        if (!drawer || drawer.modal || !drawer.visible)
+            return 0;
+        return drawer.width * drawer.position;
+    }
+    readonly property bool _drawerAtLeft: root.globalDrawer !== null && root.globalDrawer.edge === Qt.LeftEdge
+
+    width: Units.gridUnit * 50
+    height: Units.gridUnit * 35
+    visible: true
+    color: Theme.backgroundColor
+
+    function applicationWindow(): T.ApplicationWindow {
+        return root;
+    }
+
+    function showPassiveNotification(message: string, timeout: var, actionText: string, callback: var): void {
+        notification.show(message, timeout, actionText, callback);
+    }
+
+    function hidePassiveNotification(): void {
+        notification.hide();
+    }
+
+    onGlobalDrawerChanged: root._adoptDrawer(root.globalDrawer)
+    onContextDrawerChanged: root._adoptDrawer(root.contextDrawer)
+
+    // A drawer given as a property value has no parent yet; it belongs over
+    // this window's content.
+    function _adoptDrawer(drawer: T.Drawer): void {
+        if (drawer && !drawer.parent)
+            drawer.parent = root.contentItem;
+    }
+
+    ApplicationWindowRegistration {
+        window: root
+    }
+
+    PageRow {
+        id: row
+
+        // Drawer edges are physical, like x.
+        x: root._drawerAtLeft ? root._drawerSpace : 0
+        width: parent.width - root._drawerSpace
+        height: parent.height
+        _controlsVisible: root.controlsVisible
+        LayoutMirroring.enabled: root._mirroredLayout
+        LayoutMirroring.childrenInherit: true
+        focus: true
+    }
+
+    readonly property bool _mirroredLayout: Application.layoutDirection === Qt.RightToLeft
+
+    PassiveNotification {
+        id: notification
+
+        parent: root.overlay
+    }
+}

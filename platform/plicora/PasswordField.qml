@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+import QtQuick
+import QtQuick.Templates as T
+
+/*!
+ * A text field for passwords: the characters are hidden until the user
+ * presses the eye button at the field's end (or the application sets
+ * `showPassword`).
+ *
+ * - showPassword: whether the text is shown in the clear (default false).
+ * - placeholderText: "Password" by default.
+ * While hidden the text cannot be copied out, input methods are told that
+ * it is sensitive and no word suggestions are offered.
+ *
+ * Accessibility: announced as a password field; the eye button is reached
+ * with Tab and announced as "Show Password" or "Hide Password".
+ */
+T.TextField {
+    id: root
+
+    property bool showPassword: false
+
+    readonly property bool _mirrored: LayoutMirroring.enabled
+
+    implicitWidth: implicitBackgroundWidth + leftInset + rightInset
+                   || Math.max(contentWidth, placeholder.implicitWidth) + leftPadding + rightPadding
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             contentHeight + topPadding + bottomPadding,
+                             placeholder.implicitHeight + topPadding + bottomPadding)
+
+    echoMode: root.showPassword ? TextInput.Normal : TextInput.Password
+    inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText | Qt.ImhSensitiveData
+                      | (root.showPassword ? 0 : Qt.ImhHiddenText)
+    placeholderText: qsTr("Password")
+    padding: Units.smallSpacing
+    leftPadding: Units.smallSpacing * 2 + (root._mirrored ? toggle.width : 0)
+    rightPadding: Units.smallSpacing * 2 + (root._mirrored ? 0 : toggle.width)
+    hoverEnabled: true
+    selectByMouse: true
+    verticalAlignment: TextInput.AlignVCenter
+
+    color: root.enabled ? Theme.textColor : Theme.disabledTextColor
+    placeholderTextColor: Theme.disabledTextColor
+    selectionColor: Theme.highlightColor
+    selectedTextColor: Theme.highlightedTextColor
+
+    Theme.colorSet: Theme.View
+    Theme.inherit: false
+
+    Accessible.role: Accessible.EditableText
+    Accessible.passwordEdit: !root.showPassword
+    Accessible.name: root.placeholderText
+
+    T.Label {
+        id: placeholder
+
+        x: root.leftPadding
+        y: root.topPadding
+        width: root.width - (root.leftPadding + root.rightPadding)
+        height: root.height - (root.topPadding + root.bottomPadding)
+        text: root.placeholderText
+        font: root.font
+        color: root.placeholderTextColor
+        verticalAlignment: root.verticalAlignment
+        horizontalAlignment: root._mirrored ? Text.AlignRight : Text.AlignLeft
+        elide: Text.ElideRight
+        visible: !root.length && !root.preeditText
+        Accessible.ignored: true
+    }
+
+    FieldButton {
+        id: toggle
+
+        anchors.verticalCenter: root.verticalCenter
+        x: root._mirrored ? Units.smallSpacing : root.width - width - Units.smallSpacing
+        iconName: root.showPassword ? "password-show-off" : "password-show-on"
+        text: root.showPassword ? qsTr("Hide Password") : qsTr("Show Password")
+        onClicked: root.showPassword = !root.showPassword
+    }
+
+    background: TextFieldBackground {
+        control: root
+    }
+}

@@ -58,7 +58,7 @@ int InfiniteCalendarViewModel::scale() const
 void InfiniteCalendarViewModel::setScale(int scale)
 {
     if (scale < WeekScale || scale > DecadeScale) {
-        qCWarning(lcCalendarView) << "InfiniteCalendarViewModel: unknown scale" << scale << "; keeping"
+        qCWarning(lcCalendarView) << "InfiniteCalendarViewModel: unknown scale" << scale << "ignored, keeping"
                                   << QMetaEnum::fromType<Scale>().valueToKey(m_scale);
         return;
     }
@@ -153,7 +153,11 @@ QVariant InfiniteCalendarViewModel::data(const QModelIndex &index, int role) con
             break;
         }
     }
-    qCWarning(lcCalendarView) << "Unknown role for startdate:" << QMetaEnum::fromType<Roles>().valueToKey(role);
+    if (const char *name = QMetaEnum::fromType<Roles>().valueToKey(role)) {
+        qCWarning(lcCalendarView, "Unknown role for startdate: %s", name);
+    } else {
+        qCWarning(lcCalendarView, "Unknown role for startdate:");
+    }
     return {};
 }
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQml.Models
 import QtQuick.Controls
 import QtQuick.Layouts
 import org.vexal.plicora as Plicora
@@ -11,6 +10,12 @@ import org.vexal.plicoraaddons.dateandtime
 // week-day header from the model, and the months of the year from YearModel.
 Item {
     id: page
+
+    // A calendar date from C++ reaches script as the start of its day in UTC;
+    // this is the same day at local midnight, for local formatting.
+    function localDay(day: date): date {
+        return new Date(day.getUTCFullYear(), day.getUTCMonth(), day.getUTCDate())
+    }
 
     function monthTitle(month: int, year: int): string {
         return Qt.locale().standaloneMonthName(month - 1, Locale.LongFormat) + " " + year
@@ -145,6 +150,8 @@ Item {
                 highlighted: isSelected
                 opacity: sameMonth ? 1 : 0.6
                 Accessible.name: date.toLocaleDateString(Qt.locale(), Locale.LongFormat)
+                Accessible.selectable: true
+                Accessible.selected: isSelected
                 onClicked: {
                     dayGrid.currentIndex = index
                     choose()
@@ -157,15 +164,31 @@ Item {
                     color: dayCell.isSelected ? Plicora.Theme.highlightedTextColor : Plicora.Theme.textColor
                     font.bold: dayCell.isToday
                 }
-                background: Rectangle {
-                    radius: height / 2
-                    color: dayCell.isSelected ? Plicora.Theme.highlightColor
-                         : dayCell.hovered ? Plicora.Theme.hoverColor : "transparent"
-                    opacity: dayCell.hovered && !dayCell.isSelected ? 0.3 : 1
-                    // Today keeps a ring, whether or not it is the selected day.
-                    border.width: dayCell.isToday || (dayCell.GridView.isCurrentItem && dayGrid.activeFocus) ? 2 : 0
-                    border.color: dayCell.GridView.isCurrentItem && dayGrid.activeFocus ? Plicora.Theme.focusColor
-                                                                                         : Plicora.Theme.highlightColor
+                background: Item {
+                    Rectangle {
+                        anchors.centerIn: parent
+                        width: Math.min(parent.width, parent.height)
+                        height: width
+                        radius: width / 2
+                        color: dayCell.isSelected ? Plicora.Theme.highlightColor
+                             : dayCell.hovered ? Plicora.Theme.hoverColor : "transparent"
+                        opacity: dayCell.hovered && !dayCell.isSelected ? 0.3 : 1
+                    }
+                    // Today keeps its ring when it is selected too; the keyboard's
+                    // place in the grid takes the focus colour.
+                    Rectangle {
+                        readonly property bool keyboardCurrent: dayCell.GridView.isCurrentItem && dayGrid.activeFocus
+
+                        anchors.centerIn: parent
+                        width: Math.min(parent.width, parent.height) - (dayCell.isSelected ? 6 : 0)
+                        height: width
+                        radius: width / 2
+                        visible: dayCell.isToday || keyboardCurrent
+                        color: "transparent"
+                        border.width: 2
+                        border.color: keyboardCurrent ? Plicora.Theme.focusColor
+                                    : dayCell.isSelected ? Plicora.Theme.highlightedTextColor : Plicora.Theme.highlightColor
+                    }
                 }
             }
 
@@ -176,7 +199,7 @@ Item {
 
         Label {
             Layout.fillWidth: true
-            text: "Selected: " + monthModel.selected.toLocaleDateString(Qt.locale(), Locale.LongFormat)
+            text: "Selected: " + page.localDay(monthModel.selected).toLocaleDateString(Qt.locale(), Locale.LongFormat)
             wrapMode: Text.Wrap
         }
 
@@ -197,10 +220,11 @@ Item {
 
                 Button {
                     required property int index
-                    required property string display
+                    // The role "display" is taken by the button's own property of that name.
+                    required property var model
 
                     Layout.fillWidth: true
-                    text: display
+                    text: model.display
                     flat: true
                     // Shown, not toggled: the model's month decides which one is marked.
                     highlighted: monthModel.month === index + 1

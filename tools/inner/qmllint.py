@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: LGPL-2.1-or-later
 """Runs qmllint and fails on any warning, as `qmllint --max-warnings 0` does,
-except for calls of the translation functions i18nd, i18ndc, i18ndp and i18nc.
+except for calls of the translation functions i18nd, i18ndc, i18ndp and i18nc
+and of the framework's applicationWindow().
 
-Applications install those four on the QML engine's global object, where
+Applications install the four translation functions on the QML engine's global
+object, and the framework module installs applicationWindow() there, where
 qmllint cannot see them, so each call is reported as an unqualified access.
-Only warnings of that one kind, on exactly those four names followed by a
-call, are dropped; every other unqualified access is still an error.
+Only warnings of that one kind, on exactly those names followed by a call, are
+dropped; every other unqualified access is still an error.
 
     qmllint.py QMLLINT ARGUMENTS...
 """
@@ -17,7 +19,7 @@ import subprocess
 import sys
 import tempfile
 
-TRANSLATION_CALL = re.compile(r"(i18nd|i18ndc|i18ndp|i18nc)\s*\(")
+TRANSLATION_CALL = re.compile(r"(i18nd|i18ndc|i18ndp|i18nc|applicationWindow)\s*\(")
 
 
 def source_at(cache, filename, offset, length):

@@ -1,0 +1,245 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+import QtQuick
+import QtQuick.Controls as QQC2
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import org.vexal.plicora as Plicora
+import org.vexal.plicoraaddons.formcard as FormCard
+import org.vexal.plicoraaddons.components
+
+/*
+ * A modal dialog telling of a success, a warning, an error or a piece of
+ * information: an icon and a title that match `dialogType`, the items
+ * declared inside it, and the `standardButtons` the application chooses.
+ *
+ * - dialogType: MessageDialog.Success, Warning, Error or Information;
+ *   iconName and title follow it unless assigned.
+ * - dontShowAgainName: when set, a "Do not show again" check box is shown,
+ *   and openDialog() answers at once from the stored choice instead of
+ *   showing the dialog again. The choice is stored when the user checks the
+ *   box and then accepts, applies or discards.
+ * - The button box's signals reach the dialog's own accepted, rejected,
+ *   applied, discarded and helpRequested; the dialog never closes itself in
+ *   response: the application closes it in its handlers.
+ *
+ * Accessibility: announced as a dialog named by its title; the title is a
+ * heading, the check box and the buttons are reachable with Tab.
+ */
+T.Dialog {
+    id: root
+
+    enum DialogType {
+        Success,
+        Warning,
+        Error,
+        Information
+    }
+
+    property int dialogType: MessageDialog.Success
+    property string dontShowAgainName
+    default property alias mainContent: column.children
+    property string iconName: {
+        switch (root.dialogType) {
+        case MessageDialog.Success:
+            return "data-success";
+        case MessageDialog.Warning:
+            return "data-warning";
+        case MessageDialog.Error:
+            return "data-error";
+        case MessageDialog.Information:
+            return "data-information";
+        default:
+            return "data-warning";
+        }
+    }
+    property bool _automaticallyClosed: false
+
+    readonly property bool __oneAction: root.standardButtons === T.Dialog.Ok
+    // Popups live in the window's overlay, where no item's LayoutMirroring
+    // reaches them: they follow the application's direction instead.
+    readonly property bool __mirrored: root.mirrored || Qt.application.layoutDirection === Qt.RightToLeft
+
+    function openDialog(): void {
+        if (root.dontShowAgainName === "")
+            return;
+        if (root.__oneAction) {
+            if (!MessageDialogHelper.shouldBeShownContinue(root.dontShowAgainName)) {
+                root._automaticallyClosed = true;
+                root.applied();
+                root.accepted();
+            } else {
+                dontShowAgainBox.checked = false;
+                root._automaticallyClosed = false;
+                root.open();
+            }
+            return;
+        }
+        const answer = root.__storedAnswer(root.dontShowAgainName);
+        if (answer.show === false) {
+            root._automaticallyClosed = true;
+            if (answer.result === true) {
+                root.accepted();
+                root.applied();
+            } else {
+                root.discarded();
+            }
+        } else {
+            dontShowAgainBox.checked = false;
+            root._automaticallyClosed = false;
+            root.open();
+        }
+    }
+
+    // The helper's JSON object, as a plain script object: {"show", "result"}.
+    function __storedAnswer(name: string): var {
+        return MessageDialogHelper.shouldBeShownTwoActions(name);
+    }
+
+    function __remember(positive: bool): void {
+        if (root.dontShowAgainName === "" || !dontShowAgainBox.checked || root._automaticallyClosed)
+            return;
+        if (root.__oneAction)
+            MessageDialogHelper.saveDontShowAgainContinue(root.dontShowAgainName);
+        else
+            MessageDialogHelper.saveDontShowAgainTwoActions(root.dontShowAgainName, positive);
+    }
+
+    onApplied: root.__remember(true)
+    onAccepted: root.__remember(true)
+    onDiscarded: root.__remember(false)
+    // Shown again, by open() or openDialog(), the dialog no longer stands for a stored answer.
+    onAboutToShow: root._automaticallyClosed = false
+
+    title: {
+        switch (root.dialogType) {
+        case MessageDialog.Success:
+            return i18ndc("plicora-addons6", "@title:dialog", "Success");
+        case MessageDialog.Error:
+            return i18ndc("plicora-addons6", "@title:dialog", "Error");
+        case MessageDialog.Information:
+            return i18ndc("plicora-addons6", "@title:dialog", "Information");
+        default:
+            return i18ndc("plicora-addons6", "@title:dialog", "Warning");
+        }
+    }
+
+    parent: T.Overlay.overlay
+    x: root.parent ? Math.round((root.parent.width - root.width) / 2) : 0
+    y: root.parent ? Math.round((root.parent.height - root.height) / 2) : 0
+    z: Plicora.OverlayZStacking.z
+
+    implicitWidth: Math.min(root.parent ? root.parent.width - 2 * Plicora.Units.gridUnit : Infinity,
+                            20 * Plicora.Units.gridUnit)
+    implicitHeight: Math.min(Math.max(root.implicitBackgroundHeight + root.topInset + root.bottomInset,
+                                      root.contentHeight + root.topPadding + root.bottomPadding
+                                      + (root.implicitHeaderHeight > 0 ? root.implicitHeaderHeight + root.spacing : 0)
+                                      + (root.implicitFooterHeight > 0 ? root.implicitFooterHeight + root.spacing : 0)),
+                             root.parent ? root.parent.height - 2 * Plicora.Units.gridUnit : Infinity,
+                             30 * Plicora.Units.gridUnit)
+
+    padding: 2 * Plicora.Units.largeSpacing
+    bottomPadding: Plicora.Units.largeSpacing
+    modal: true
+    focus: true
+
+    background: DialogRoundedBackground {}
+
+    T.Overlay.modal: Rectangle {
+        color: Qt.rgba(0, 0, 0, 0.3)
+
+        Behavior on opacity {
+            NumberAnimation {
+                duration: Plicora.Units.longDuration
+                easing.type: Easing.InOutQuad
+            }
+        }
+    }
+
+    enter: Transition {
+        NumberAnimation {
+            property: "opacity"
+            from: 0
+            to: 1
+            duration: Plicora.Units.longDuration
+            easing.type: Easing.InOutQuad
+        }
+    }
+
+    exit: Transition {
+        NumberAnimation {
+            property: "opacity"
+            from: 1
+            to: 0
+            duration: Plicora.Units.longDuration
+            easing.type: Easing.InOutQuad
+        }
+    }
+
+    contentItem: GridLayout {
+        id: grid
+
+        // Beside the text while there is room, above it on narrow dialogs.
+        readonly property bool _twoColumns: root.iconName !== "" && root.width > 18 * Plicora.Units.gridUnit
+
+        LayoutMirroring.enabled: root.__mirrored
+        LayoutMirroring.childrenInherit: true
+        objectName: "messageDialogContent"
+        columns: _twoColumns ? 2 : 1
+        rowSpacing: Plicora.Units.largeSpacing
+        columnSpacing: Plicora.Units.largeSpacing
+
+        Plicora.Icon {
+            objectName: "messageDialogIcon"
+            source: root.iconName
+            visible: root.iconName !== ""
+            Layout.preferredWidth: Plicora.Units.iconSizes.huge
+            Layout.preferredHeight: Plicora.Units.iconSizes.huge
+            Layout.alignment: grid._twoColumns ? Qt.AlignTop : Qt.AlignHCenter
+        }
+
+        ColumnLayout {
+            id: column
+
+            spacing: Plicora.Units.smallSpacing
+            Layout.fillWidth: true
+
+            Plicora.Heading {
+                objectName: "messageDialogHeading"
+                text: root.title
+                visible: root.title !== ""
+                elide: Text.ElideRight
+                wrapMode: Text.WordWrap
+                Layout.fillWidth: true
+            }
+        }
+    }
+
+    footer: RowLayout {
+        LayoutMirroring.enabled: root.__mirrored
+        LayoutMirroring.childrenInherit: true
+        spacing: Plicora.Units.largeSpacing
+
+        FormCard.FormCheckDelegate {
+            id: dontShowAgainBox
+
+            objectName: "dontShowAgainCheckBox"
+            visible: root.dontShowAgainName !== ""
+            text: i18ndc("plicora-addons6", "@label:checkbox", "Do not show again")
+            background: null
+            Layout.fillWidth: true
+        }
+
+        QQC2.DialogButtonBox {
+            objectName: "messageDialogButtonBox"
+            standardButtons: root.standardButtons
+            padding: Plicora.Units.largeSpacing + Plicora.Units.smallSpacing
+            Layout.fillWidth: true
+
+            onAccepted: root.accepted()
+            onDiscarded: root.discarded()
+            onApplied: root.applied()
+            onHelpRequested: root.helpRequested()
+            onRejected: root.rejected()
+        }
+    }
+}

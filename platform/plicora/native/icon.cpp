@@ -366,7 +366,10 @@ void PlicoraIcon::updatePolish()
     const QSizeF fitted = natural.scaled(box, Qt::KeepAspectRatio);
     const QSize pixels(std::max(1, int(std::lround(fitted.width() * dpr))), std::max(1, int(std::lround(fitted.height() * dpr))));
 
-    QImage image = m_icon.pixmap(pixels, 1.0).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // The logical size at the ratio: a HiDPI screen gets the design of the
+    // same icon size, drawn sharper, not that of a bigger size.
+    const QSize logicalPixels(std::max(1, int(std::lround(pixels.width() / dpr))), std::max(1, int(std::lround(pixels.height() / dpr))));
+    QImage image = m_icon.pixmap(logicalPixels, dpr).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) {
         update();
         return;

@@ -261,11 +261,12 @@ void SoftwareShadowNode::preprocess()
         return;
     }
     bool updated = dynamic->updateTexture();
-    if (qstrcmp(texture->metaObject()->className(), "QSGSoftwareLayer") == 0) {
+    if (m_dpr == 1.0 && qstrcmp(texture->metaObject()->className(), "QSGSoftwareLayer") == 0) {
         // The software renderer's layers start as opaque pixmaps, which would
         // paint what is transparent in the layered item black over our fill.
         // Given an alpha channel, a layer keeps it until it changes size; it
-        // is then grabbed again at once.
+        // is then grabbed again at once. Layers at other device-pixel ratios
+        // draw nothing into such a pixmap, so they stay opaque.
         auto *layer = static_cast<QSGSoftwareLayer *>(texture);
         const QPixmap &pixmap = layer->pixmap();
         if (!pixmap.isNull() && !pixmap.hasAlphaChannel()) {

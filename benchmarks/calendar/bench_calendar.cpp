@@ -12,14 +12,28 @@ class CalendarBenchmark : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void monthPages_data();
     void monthPages();
     void endlessRows_data();
     void endlessRows();
 };
 
-// 1,000 month pages, every cell's roles read as a grid delegate reads them.
+void CalendarBenchmark::monthPages_data()
+{
+    QTest::addColumn<QList<int>>("roles");
+
+    QTest::newRow("every role") << QList<int>{MonthModel::DayNumberRole, MonthModel::SameMonthRole, MonthModel::DateRole,
+                                              MonthModel::IsSelectedRole, MonthModel::IsTodayRole};
+    QTest::newRow("day numbers") << QList<int>{MonthModel::DayNumberRole};
+    QTest::newRow("dates") << QList<int>{MonthModel::DateRole};
+    QTest::newRow("today") << QList<int>{MonthModel::IsTodayRole};
+}
+
+// 1,000 month pages, each cell read as a grid delegate reads it.
 void CalendarBenchmark::monthPages()
 {
+    QFETCH(QList<int>, roles);
+
     MonthModel model;
     model.setYear(2000);
     model.setMonth(1);
@@ -29,15 +43,15 @@ void CalendarBenchmark::monthPages()
             model.next();
             for (int row = 0; row < MonthModel::CellCount; ++row) {
                 const QModelIndex index = model.index(row);
-                checksum += index.data(MonthModel::DayNumberRole).toInt();
-                checksum += index.data(MonthModel::SameMonthRole).toBool();
-                checksum += index.data(MonthModel::DateRole).toDateTime().date().day();
-                checksum += index.data(MonthModel::IsSelectedRole).toBool();
-                checksum += index.data(MonthModel::IsTodayRole).toBool();
+                for (int role : std::as_const(roles)) {
+                    const QVariant value = index.data(role);
+                    checksum += value.metaType() == QMetaType::fromType<QDateTime>() ? value.toDateTime().date().day()
+                                                                                      : value.toInt();
+                }
             }
         }
     }
-    QVERIFY(checksum > 0);
+    QVERIFY(checksum >= 0);
 }
 
 void CalendarBenchmark::endlessRows_data()

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "infinitecalendarviewmodel.h"
+#include "localday.h"
 
 #include <QLoggingCategory>
 #include <QMetaEnum>
@@ -136,7 +137,7 @@ QVariant InfiniteCalendarViewModel::data(const QModelIndex &index, int role) con
         case SelectedMonthRole:
             return start.month();
         case StartDateRole:
-            return start.startOfDay();
+            return PlicoraAddonsCalendar::startOfLocalDay(start);
         default:
             break;
         }
@@ -148,7 +149,7 @@ QVariant InfiniteCalendarViewModel::data(const QModelIndex &index, int role) con
         case SelectedMonthRole:
             return firstDay.month();
         case FirstDayOfMonthRole:
-            return firstDay.startOfDay();
+            return PlicoraAddonsCalendar::startOfLocalDay(firstDay);
         default:
             break;
         }
@@ -261,7 +262,7 @@ void InfiniteCalendarViewModel::addRows(bool atEnd, const QDate &startFrom, Anno
             if (start >= candidate) {
                 start = start.addDays(-7);
             }
-            if (atEnd && m_maximumDate.isValid() && start.startOfDay() > m_maximumDate) {
+            if (atEnd && m_maximumDate.isValid() && PlicoraAddonsCalendar::startOfLocalDay(start) > m_maximumDate) {
                 break;
             }
             newFirstDays << candidate;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "monthmodel.h"
+#include "localday.h"
 
 #include <QCalendar>
 #include <QLoggingCategory>
@@ -170,7 +171,7 @@ QVariant MonthModel::data(const QModelIndex &index, int role) const
         // The cell stands for a calendar date; only here does it become a moment,
         // the first one of that day, which is not midnight where a clock change
         // skips midnight.
-        return date.startOfDay();
+        return PlicoraAddonsCalendar::startOfLocalDay(date);
     case IsSelectedRole:
         return date == m_selected;
     case IsTodayRole:

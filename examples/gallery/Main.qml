@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
+pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Layouts
+import QtQuick.Templates as T
+import org.vexal.plicora as Plicora
 
 /*
- * The gallery: one page for each module of the library, a list of pages at the
- * side, and switches for the dark scheme and right-to-left layout.
+ * The gallery: one page for each module of the library. The first column of
+ * the window's page row lists the pages, the second shows the chosen one;
+ * on a narrow window the list and the page take turns. The list page's
+ * actions switch the dark scheme and right-to-left layout.
  */
-ApplicationWindow {
+Plicora.ApplicationWindow {
     id: window
 
-    // Set by the program: it swaps the application palette when this changes.
+    // Set by the program: it swaps the application palette and layout
+    // direction when these change.
     property bool dark: false
     property bool rightToLeft: false
     property int pageIndex: 0
@@ -38,69 +42,100 @@ ApplicationWindow {
 
     width: 1000
     height: 700
-    visible: true
     title: "Plicora Addons Gallery"
 
-    header: ToolBar {
-        LayoutMirroring.enabled: window.rightToLeft
-        LayoutMirroring.childrenInherit: true
+    pageStack.columnView.columnWidth: Plicora.Units.gridUnit * 13
+    pageStack.initialPage: [listPage, contentPage]
 
-        RowLayout {
-            anchors.fill: parent
-            anchors.leftMargin: 8
-            anchors.rightMargin: 8
+    Plicora.Page {
+        id: listPage
 
-            Label {
-                text: window.currentPage ? window.currentPage.title : ""
-                font.bold: true
-                Layout.fillWidth: true
-            }
-            Switch {
+        title: "Gallery"
+        padding: 0
+        actions: [
+            Plicora.Action {
                 text: "Dark"
+                icon.name: "weather-clear-night"
+                checkable: true
                 checked: window.dark
-                onToggled: window.dark = checked
-            }
-            Switch {
+                displayHint: Plicora.DisplayHint.IconOnly
+                tooltip: "Dark colours"
+                onTriggered: window.dark = checked
+            },
+            Plicora.Action {
                 text: "Right to left"
+                icon.name: "format-text-direction-rtl"
+                checkable: true
                 checked: window.rightToLeft
-                onToggled: window.rightToLeft = checked
+                displayHint: Plicora.DisplayHint.IconOnly
+                tooltip: "Right-to-left layout"
+                onTriggered: window.rightToLeft = checked
             }
-        }
-    }
-
-    RowLayout {
-        anchors.fill: parent
-        spacing: 0
-        LayoutMirroring.enabled: window.rightToLeft
-        LayoutMirroring.childrenInherit: true
+        ]
 
         ListView {
             id: pageList
 
-            Layout.preferredWidth: 200
-            Layout.fillHeight: true
+            anchors.fill: parent
             model: window.pages
             currentIndex: window.pageIndex
             activeFocusOnTab: true
             keyNavigationEnabled: true
+            clip: true
             onCurrentIndexChanged: window.pageIndex = currentIndex
-            delegate: ItemDelegate {
+            Accessible.role: Accessible.List
+            Accessible.name: listPage.title
+
+            delegate: T.ItemDelegate {
+                id: entry
+
                 required property GalleryPage modelData
                 required property int index
 
                 width: ListView.view.width
+                implicitHeight: Plicora.Units.gridUnit * 2
+                leftPadding: Plicora.Units.largeSpacing
+                rightPadding: Plicora.Units.largeSpacing
                 text: modelData.title
                 highlighted: ListView.isCurrentItem
-                onClicked: window.pageIndex = index
+                hoverEnabled: true
+                onClicked: {
+                    window.pageIndex = index;
+                    window.pageStack.currentIndex = 1;
+                }
+                Accessible.name: text
+
+                contentItem: T.Label {
+                    text: entry.text
+                    elide: Text.ElideRight
+                    verticalAlignment: Text.AlignVCenter
+                    color: entry.highlighted ? Plicora.Theme.highlightedTextColor : Plicora.Theme.textColor
+                }
+                background: Rectangle {
+                    color: entry.highlighted ? Plicora.Theme.highlightColor
+                                             : entry.hovered ? Plicora.ColorUtils.tintWithAlpha(Plicora.Theme.backgroundColor, Plicora.Theme.hoverColor, 0.2)
+                                                             : "transparent"
+                    border.width: entry.visualFocus ? 2 : 0
+                    border.color: Plicora.Theme.focusColor
+                }
             }
         }
+    }
+
+    Plicora.Page {
+        id: contentPage
+
+        title: window.currentPage ? window.currentPage.title : ""
+        padding: 0
 
         Loader {
             id: pageLoader
 
             objectName: "pageLoader"
-            Layout.fillWidth: true
-            Layout.fillHeight: true
+            anchors.fill: parent
+            // Screenshots are taken as soon as the page is set: it must be
+            // complete by then.
+            asynchronous: false
             source: window.currentPage ? window.currentPage.source : ""
         }
     }

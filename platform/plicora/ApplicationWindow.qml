@@ -5,10 +5,10 @@ import QtQuick.Templates as T
 /*!
  * The main window of an application: a page row that fills it, an optional
  * drawer at its side, and transient notifications. It shows itself when it
- * is created. Every QML file of the application can reach it with the
- * global function applicationWindow() (the first such window of the
- * engine); inside this window's own document, applicationWindow() is this
- * window.
+ * is created. Every QML file of the application reaches it with the global
+ * function applicationWindow(): the first such window of the engine that is
+ * still open, so a second window (a settings window, say) does not take the
+ * main window's place.
  *
  * - pageStack: the PageRow of the window (pageStack.initialPage,
  *   pageStack.push(), pageStack.layers, ...).
@@ -51,10 +51,6 @@ T.ApplicationWindow {
     visible: true
     color: Theme.backgroundColor
 
-    function applicationWindow(): T.ApplicationWindow {
-        return root;
-    }
-
     function showPassiveNotification(message: string, timeout: var, actionText: string, callback: var): void {
         notification.show(message, timeout, actionText, callback);
     }
@@ -95,6 +91,7 @@ T.ApplicationWindow {
     PassiveNotification {
         id: notification
 
+        objectName: "passiveNotification"
         parent: root.overlay
     }
 }

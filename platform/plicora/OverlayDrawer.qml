@@ -41,6 +41,23 @@ T.Drawer {
     padding: Units.smallSpacing
     z: OverlayZStacking.z
 
+    enter: Transition {
+        NumberAnimation {
+            property: "position"
+            to: 1
+            duration: Units.longDuration
+            easing.type: Easing.OutCubic
+        }
+    }
+    exit: Transition {
+        NumberAnimation {
+            property: "position"
+            to: 0
+            duration: Units.longDuration
+            easing.type: Easing.InCubic
+        }
+    }
+
     onDrawerOpenChanged: {
         if (root.drawerOpen)
             root.open();

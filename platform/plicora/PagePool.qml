@@ -27,6 +27,11 @@ QtObject {
     // Keyed by URL string; the values are the pages.
     property var _pages: ({})
     property list<Item> _owned
+    // Where pages wait while no page row shows them: an item, so that they
+    // are items among items, but never shown.
+    readonly property Item _holder: Item {
+        visible: false
+    }
 
     function loadPage(url: url, properties: var): Item {
         const key = url.toString();
@@ -41,12 +46,11 @@ QtObject {
                 console.warn("PagePool: cannot load", key + ":", component.errorString());
                 return null;
             }
-            page = component.createObject(root, properties ?? {}) as Item;
+            page = component.createObject(root._holder, properties ?? {}) as Item;
             if (!page) {
                 console.warn("PagePool: cannot create the page of", key + ":", component.errorString());
                 return null;
             }
-            page.visible = false;
             const pages = Object.assign({}, root._pages);
             pages[key] = page;
             root._pages = pages;

@@ -22,6 +22,8 @@ T.TextArea {
     persistentSelection: false
     activeFocusOnTab: false
     wrapMode: Text.WordWrap
+    // Set, rather than left to the text, so that it mirrors with the layout.
+    horizontalAlignment: TextEdit.AlignLeft
     textFormat: TextEdit.AutoText
     padding: 0
     leftInset: 0

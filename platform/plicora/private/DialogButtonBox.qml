@@ -23,15 +23,22 @@ T.DialogButtonBox {
 
     delegate: DialogButton {}
 
-    contentItem: ListView {
-        implicitWidth: contentWidth
-        implicitHeight: Units.gridUnit + Units.smallSpacing * 2
-        model: root.contentModel
-        spacing: root.spacing
-        orientation: ListView.Horizontal
-        boundsBehavior: Flickable.StopAtBounds
-        snapMode: ListView.SnapToItem
-        interactive: false
+    contentItem: Item {
+        implicitWidth: row.implicitWidth
+        implicitHeight: Math.max(row.implicitHeight, Units.gridUnit + Units.smallSpacing * 2)
+
+        // At the end of the footer: the right, or the left when mirrored.
+        Row {
+            id: row
+
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: root.spacing
+
+            Repeater {
+                model: root.contentModel
+            }
+        }
     }
 
     background: Item {}

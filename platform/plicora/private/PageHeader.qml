@@ -76,7 +76,7 @@ T.ToolBar {
             id: actionBar
 
             visible: root.showActions && root._page !== null && root._page.actions.length > 0
-            actions: root._page ? root._page.actions : []
+            actions: root._page?.actions ?? []
             alignment: Qt.AlignRight
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignVCenter

@@ -110,6 +110,7 @@ T.Popup {
             color: Theme.textColor
             wrapMode: Text.WordWrap
             textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignLeft
             verticalAlignment: Text.AlignVCenter
             Layout.fillWidth: true
             Layout.maximumWidth: Units.gridUnit * 30

@@ -28,6 +28,8 @@ RowLayout {
     property list<T.Action> actions
 
     spacing: Math.round(Plicora.Units.smallSpacing / 2)
+    // The segments fill the row's height; without this the row would claim all the height of a column layout.
+    Layout.fillHeight: false
 
     Repeater {
         model: root.actions

@@ -67,6 +67,42 @@ Item {
     }
 
     Component {
+        id: columnComponent
+
+        ColumnLayout {
+            property alias segmented: inColumn
+
+            width: 300
+            height: 400
+
+            SegmentedButton {
+                id: inColumn
+
+                actions: [
+                    T.Action {
+                        text: "One"
+                    },
+                    T.Action {
+                        text: "Two"
+                    }
+                ]
+            }
+        }
+    }
+
+    // Mirrored from above, as an application mirrors its whole window.
+    Component {
+        id: mirroredContainerComponent
+
+        Item {
+            width: 400
+            height: 100
+            LayoutMirroring.enabled: true
+            LayoutMirroring.childrenInherit: true
+        }
+    }
+
+    Component {
         id: focusBeforeComponent
 
         Rectangle {
@@ -113,12 +149,21 @@ Item {
                 { tag: "three", count: 3, mirrored: false, left: [r, 0, 0], right: [0, 0, r] },
                 { tag: "one, right to left", count: 1, mirrored: true, left: [r], right: [r] },
                 { tag: "three, right to left", count: 3, mirrored: true, left: [0, 0, r], right: [r, 0, 0] },
+                { tag: "three, inherited right to left", count: 3, mirrored: true, inherited: true, left: [0, 0, r], right: [r, 0, 0] },
+                { tag: "three, mirrored later from above", count: 3, mirrored: true, inherited: true, later: true, left: [0, 0, r], right: [r, 0, 0] },
             ];
         }
 
         function test_corners(data) {
-            const segmented = make(segmentedComponent, { count: data.count });
-            segmented.LayoutMirroring.enabled = data.mirrored;
+            const container = data.inherited ? createTemporaryObject(mirroredContainerComponent, root) : root;
+            if (data.later)
+                container.LayoutMirroring.enabled = false;
+            const segmented = createTemporaryObject(segmentedComponent, container, { count: data.count });
+            waitForRendering(segmented);
+            if (data.later)
+                container.LayoutMirroring.enabled = true;
+            if (!data.inherited)
+                segmented.LayoutMirroring.enabled = data.mirrored;
             waitForItemPolished(segmented);
             const list = buttons(segmented);
             compare(list.length, data.count);
@@ -153,6 +198,14 @@ Item {
             verify(list[0].focus);
             verify(!list[1].focus);
             verify(!list[2].focus);
+        }
+
+        function test_keepsItsHeightInAColumn() {
+            const column = createTemporaryObject(columnComponent, root);
+            waitForItemPolished(column);
+            const segmented = column.segmented;
+            verify(segmented.implicitHeight > 0);
+            compare(segmented.height, segmented.implicitHeight, "the segments' fill does not stretch the row");
         }
 
         function test_states_data() {

@@ -303,6 +303,7 @@ Item {
         function test_keyboard() {
             const before = createTemporaryObject(focusBeforeComponent, root);
             const list = makeList({ y: 30 });
+            const after = createTemporaryObject(focusBeforeComponent, root, { y: 450 });
             before.forceActiveFocus();
             keyClick(Qt.Key_Tab);
             verify(list.activeFocus, "Tab enters the list");
@@ -329,6 +330,12 @@ Item {
             keyClick(Qt.Key_Enter);
             compare(list.clickCount, 3);
 
+            keyClick(Qt.Key_Tab);
+            verify(after.activeFocus, "Tab leaves the list rather than walking its rows");
+            compare(list.currentIndex, 2);
+            keyClick(Qt.Key_Backtab);
+            verify(list.activeFocus, "Shift+Tab comes back to the list");
+            verify((list.itemAtIndex(2) as RoundedItemDelegate).activeFocus, "at its current row");
             keyClick(Qt.Key_Backtab);
             verify(before.activeFocus, "Shift+Tab leaves the list");
         }

@@ -21,140 +21,142 @@ Item {
         color: Plicora.Theme.backgroundColor
     }
 
-    RowLayout {
+    ColumnLayout {
         anchors.fill: parent
         anchors.margins: Plicora.Units.largeSpacing
-        spacing: Plicora.Units.largeSpacing
+        spacing: Plicora.Units.mediumSpacing
 
-        ColumnLayout {
-            Layout.fillHeight: true
-            Layout.preferredWidth: 1
+        RowLayout {
             Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: Plicora.Units.largeSpacing
 
-            Label {
-                text: "RoundedItemDelegate"
-                font.bold: true
-            }
-            ListView {
-                id: settingsList
-
-                Layout.fillWidth: true
+            ColumnLayout {
                 Layout.fillHeight: true
-                clip: true
-                activeFocusOnTab: true
-                currentIndex: 1
-                model: ListModel {
-                    ListElement { title: "Appearance"; detail: "Colours, fonts and icons"; iconName: "preferences-desktop-theme" }
-                    ListElement { title: "Notifications"; detail: "Sounds and pop-ups"; iconName: "preferences-desktop-notification" }
-                    ListElement { title: "Network"; detail: ""; iconName: "network-wired" }
-                    ListElement { title: "Accounts"; detail: "Two accounts signed in"; iconName: "system-users" }
-                    ListElement { title: "Privacy"; detail: ""; iconName: "preferences-system-privacy" }
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+
+                Label {
+                    text: "RoundedItemDelegate"
+                    font.bold: true
                 }
-                delegate: RoundedItemDelegate {
-                    id: settingsRow
+                ListView {
+                    id: settingsList
 
-                    required property int index
-                    required property string title
-                    required property string detail
-                    required property string iconName
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    clip: true
+                    activeFocusOnTab: true
+                    currentIndex: 1
+                    model: ListModel {
+                        ListElement { title: "Appearance"; detail: "Colours, fonts and icons"; iconName: "preferences-desktop-theme" }
+                        ListElement { title: "Notifications"; detail: "Sounds and pop-ups"; iconName: "preferences-desktop-notification" }
+                        ListElement { title: "Network"; detail: ""; iconName: "network-wired" }
+                        ListElement { title: "Accounts"; detail: "Two accounts signed in"; iconName: "system-users" }
+                        ListElement { title: "Privacy"; detail: ""; iconName: "preferences-system-privacy" }
+                    }
+                    delegate: RoundedItemDelegate {
+                        id: settingsRow
 
-                    text: title
-                    icon.name: iconName
-                    onClicked: settingsList.currentIndex = index
-                    contentItem: SubtitleContentItem {
-                        itemDelegate: settingsRow
-                        subtitle: settingsRow.detail
+                        required property int index
+                        required property string title
+                        required property string detail
+                        required property string iconName
+
+                        text: title
+                        icon.name: iconName
+                        onClicked: settingsList.currentIndex = index
+                        contentItem: SubtitleContentItem {
+                            itemDelegate: settingsRow
+                            subtitle: settingsRow.detail
+                        }
+                    }
+                }
+            }
+
+            ColumnLayout {
+                Layout.fillHeight: true
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+
+                Label {
+                    text: "IndicatorItemDelegate"
+                    font.bold: true
+                }
+                ListView {
+                    id: messageList
+
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    clip: true
+                    activeFocusOnTab: true
+                    currentIndex: -1
+                    model: ListModel {
+                        ListElement { sender: "Ana Reyes"; preview: "Are we still on for Friday?"; unread: true }
+                        ListElement { sender: "Build bot"; preview: "All checks passed"; unread: false }
+                        ListElement { sender: "Jonas Weber"; preview: "The draft is attached, have a look when you can"; unread: true }
+                        ListElement { sender: "Mei Lin"; preview: "Thanks!"; unread: false }
+                        ListElement { sender: "Calendar"; preview: "Team meeting in 15 minutes"; unread: false }
+                    }
+                    delegate: IndicatorItemDelegate {
+                        id: messageRow
+
+                        required property string sender
+                        required property string preview
+
+                        text: sender
+                        icon.name: "mail-message"
+                        onClicked: messageList.currentIndex = index
+                        contentItem: SubtitleContentItem {
+                            itemDelegate: messageRow
+                            subtitle: messageRow.preview
+                            bold: messageRow.unread
+                        }
                     }
                 }
             }
         }
 
-        ColumnLayout {
-            Layout.fillHeight: true
-            Layout.preferredWidth: 1
+        Label {
+            text: "In a grid"
+            font.bold: true
+        }
+        GridView {
+            id: placesGrid
+
             Layout.fillWidth: true
-
-            Label {
-                text: "IndicatorItemDelegate"
-                font.bold: true
+            Layout.preferredHeight: cellHeight
+            cellWidth: Math.floor(width / 6)
+            cellHeight: Plicora.Units.gridUnit * 3
+            interactive: false
+            activeFocusOnTab: true
+            currentIndex: 0
+            model: ListModel {
+                ListElement { name: "Home"; iconName: "user-home" }
+                ListElement { name: "Desktop"; iconName: "user-desktop" }
+                ListElement { name: "Documents"; iconName: "folder-documents" }
+                ListElement { name: "Music"; iconName: "folder-music" }
+                ListElement { name: "Pictures"; iconName: "folder-pictures" }
+                ListElement { name: "Trash"; iconName: "user-trash" }
             }
-            ListView {
-                id: messageList
+            delegate: RoundedItemDelegate {
+                required property int index
+                required property string name
+                required property string iconName
 
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                clip: true
-                activeFocusOnTab: true
-                currentIndex: -1
-                model: ListModel {
-                    ListElement { sender: "Ana Reyes"; preview: "Are we still on for Friday?"; unread: true }
-                    ListElement { sender: "Build bot"; preview: "All checks passed"; unread: false }
-                    ListElement { sender: "Jonas Weber"; preview: "The draft is attached, have a look when you can"; unread: true }
-                    ListElement { sender: "Mei Lin"; preview: "Thanks!"; unread: false }
-                    ListElement { sender: "Calendar"; preview: "Team meeting in 15 minutes"; unread: false }
-                }
-                delegate: IndicatorItemDelegate {
-                    id: messageRow
-
-                    required property string sender
-                    required property string preview
-
-                    text: sender
-                    icon.name: "mail-message"
-                    onClicked: messageList.currentIndex = index
-                    contentItem: SubtitleContentItem {
-                        itemDelegate: messageRow
-                        subtitle: messageRow.preview
-                        bold: messageRow.unread
-                    }
-                }
+                text: name
+                icon.name: iconName
+                onClicked: placesGrid.currentIndex = index
             }
         }
 
-        ColumnLayout {
-            Layout.fillHeight: true
-            Layout.preferredWidth: 1
-            Layout.fillWidth: true
-            spacing: Plicora.Units.mediumSpacing
+        Label {
+            text: "SegmentedButton"
+            font.bold: true
+        }
+        RowLayout {
+            spacing: Plicora.Units.largeSpacing
 
-            Label {
-                text: "In a grid"
-                font.bold: true
-            }
-            GridView {
-                id: placesGrid
-
-                Layout.fillWidth: true
-                Layout.preferredHeight: cellHeight * 2
-                cellWidth: Math.floor(width / 3)
-                cellHeight: Plicora.Units.gridUnit * 3
-                interactive: false
-                activeFocusOnTab: true
-                currentIndex: 0
-                model: ListModel {
-                    ListElement { name: "Home"; iconName: "user-home" }
-                    ListElement { name: "Desktop"; iconName: "user-desktop" }
-                    ListElement { name: "Documents"; iconName: "folder-documents" }
-                    ListElement { name: "Music"; iconName: "folder-music" }
-                    ListElement { name: "Pictures"; iconName: "folder-pictures" }
-                    ListElement { name: "Trash"; iconName: "user-trash" }
-                }
-                delegate: RoundedItemDelegate {
-                    required property int index
-                    required property string name
-                    required property string iconName
-
-                    text: name
-                    icon.name: iconName
-                    onClicked: placesGrid.currentIndex = index
-                }
-            }
-
-            Label {
-                text: "SegmentedButton"
-                font.bold: true
-                Layout.topMargin: Plicora.Units.largeSpacing
-            }
             SegmentedButton {
                 actions: [
                     Plicora.Action {
@@ -212,7 +214,7 @@ Item {
                 ]
             }
             Item {
-                Layout.fillHeight: true
+                Layout.fillWidth: true
             }
         }
     }

@@ -57,7 +57,7 @@ T.Dialog {
     readonly property bool __oneAction: root.standardButtons === T.Dialog.Ok
     // Popups live in the window's overlay, where no item's LayoutMirroring
     // reaches them: they follow the application's direction instead.
-    readonly property bool __mirrored: root.mirrored || Qt.application.layoutDirection === Qt.RightToLeft
+    readonly property bool __mirrored: root.mirrored || Application.layoutDirection === Qt.RightToLeft
 
     function openDialog(): void {
         if (root.dontShowAgainName === "")
@@ -188,6 +188,16 @@ T.Dialog {
         rowSpacing: Plicora.Units.largeSpacing
         columnSpacing: Plicora.Units.largeSpacing
 
+        // Attached properties cannot reach the popup's own item, which
+        // assistive technology announces as the dialog: it is named through
+        // the content's parent.
+        Binding {
+            target: grid.parent
+            property: "Accessible.name"
+            value: root.title
+            when: grid.parent !== null
+        }
+
         Plicora.Icon {
             objectName: "messageDialogIcon"
             source: root.iconName
@@ -225,6 +235,8 @@ T.Dialog {
             objectName: "dontShowAgainCheckBox"
             visible: root.dontShowAgainName !== ""
             text: i18ndc("plicora-addons6", "@label:checkbox", "Do not show again")
+            // Named whenever a screen reader starts, not only when the text is set.
+            Accessible.name: dontShowAgainBox.text
             background: null
             Layout.fillWidth: true
         }

@@ -200,6 +200,8 @@ Item {
         Label {
             Layout.fillWidth: true
             text: "Selected: " + page.localDay(monthModel.selected).toLocaleDateString(Qt.locale(), Locale.LongFormat)
+            // Set, so that it mirrors in a right-to-left layout whatever the text's own direction.
+            horizontalAlignment: Text.AlignLeft
             wrapMode: Text.Wrap
         }
 

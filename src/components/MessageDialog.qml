@@ -22,8 +22,13 @@ import org.vexal.plicoraaddons.components
  *   applied, discarded and helpRequested; the dialog never closes itself in
  *   response: the application closes it in its handlers.
  *
- * Accessibility: announced as a dialog named by its title; the title is a
- * heading, the check box and the buttons are reachable with Tab.
+ * Placed in the middle of the window's overlay, it mirrors itself with the
+ * application's layout direction.
+ *
+ * Accessibility: announced as a dialog named by its title, which is also its
+ * first heading; "Do not show again" is a check box named by its text, with
+ * its toggle action. Tab moves between the check box and the buttons, Space
+ * presses them, Escape rejects the dialog.
  */
 T.Dialog {
     id: root

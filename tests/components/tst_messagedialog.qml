@@ -508,6 +508,20 @@ TestCase {
         compare(dialog.events, ["applied", "accepted"]);
     }
 
+    // Escape is the one answer the dialog acts on itself: it rejects and closes, storing nothing.
+    function test_escapeRejects() {
+        const config = useSource("given");
+        const name = uniqueName("escape");
+        const dialog = makeDialog({ standardButtons: T.Dialog.Ok, dontShowAgainName: name });
+        dialog.openDialog();
+        tryCompare(dialog, "opened", true);
+        checkBox(dialog).checked = true;
+        keyClick(Qt.Key_Escape);
+        compare(dialog.events, ["rejected"]);
+        tryCompare(dialog, "visible", false);
+        compare(storedText(config, name), "<none>");
+    }
+
     Component {
         id: signalSpyComponent
 

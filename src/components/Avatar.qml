@@ -51,6 +51,7 @@ Item {
 
     readonly property bool __unsuitable: NameUtils.isStringUnsuitableForInitials(root.name)
     readonly property real __diameter: Math.min(root.width, root.height)
+    readonly property color __fillColor: Plicora.ColorUtils.tintWithAlpha(Plicora.Theme.backgroundColor, root.color, 0.07)
     readonly property bool __showImage: {
         switch (root.imageMode) {
         case Avatar.ImageMode.AlwaysShowImage:
@@ -79,7 +80,7 @@ Item {
         layer.enabled: true
         layer.effect: Plicora.ShadowedTexture {
             radius: root.__diameter
-            color: Plicora.ColorUtils.tintWithAlpha(Plicora.Theme.backgroundColor, root.color, 0.07)
+            color: root.__fillColor
             border.width: root.__showImage ? 0 : 1.25
             border.color: root.color
         }
@@ -120,7 +121,10 @@ Item {
             anchors.fill: parent
             anchors.margins: Plicora.Units.largeSpacing
             source: "user"
-            color: root.defaultInitialsColor
+            // Black or white as reads on what lies behind the icon: the
+            // faintly tinted fill, light or dark with the theme, rather than
+            // the name's colour itself.
+            color: Plicora.ColorUtils.brightnessForColor(root.__fillColor) === Plicora.ColorUtils.Light ? "black" : "white"
             visible: !root.__showImage && (root.initialsMode === Avatar.InitialsMode.UseIcon || root.__unsuitable)
         }
     }

@@ -104,6 +104,9 @@ T.ToolBar {
             Layout.row: heading.visible ? 1 : 0
             Layout.column: 1
             Layout.fillWidth: true
+            // The width the actions row leaves over goes to the text, not
+            // to the other columns that the row spans.
+            Layout.horizontalStretchFactor: 1
             Layout.fillHeight: true
             Layout.minimumHeight: root.__iconCellSize
             // A single line sits on the icon's baseline; several lines, or a

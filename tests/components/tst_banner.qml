@@ -73,6 +73,31 @@ TestCase {
     }
 
     Component {
+        id: mirroredComponent
+
+        Item {
+            property alias banner: mirroredBanner
+
+            width: 400
+            height: 200
+            LayoutMirroring.enabled: true
+            LayoutMirroring.childrenInherit: true
+
+            Banner {
+                id: mirroredBanner
+
+                width: 400
+                visible: true
+                showCloseButton: true
+                text: "Saved"
+                actions: Plicora.Action {
+                    text: "Undo"
+                }
+            }
+        }
+    }
+
+    Component {
         id: actionComponent
 
         Plicora.Action {
@@ -99,6 +124,13 @@ TestCase {
     function closeTo(actual: color, expected: color): bool {
         return Math.abs(actual.r - expected.r) < 0.01 && Math.abs(actual.g - expected.g) < 0.01
             && Math.abs(actual.b - expected.b) < 0.01;
+    }
+
+    // Lets the banner's grid lay itself out.
+    function settle(banner: Item): void {
+        const grid = part(banner, "bannerText").parent;
+        waitForPolish(grid);
+        waitForPolish(banner);
     }
 
     function part(banner: Item, objectName: string): Item {
@@ -131,7 +163,7 @@ TestCase {
         const banner = makeBanner({ title: data.title, text: data.text });
         const heading = part(banner, "bannerTitle");
         const label = part(banner, "bannerText");
-        waitForRendering(banner);
+        settle(banner);
         compare(heading.visible, data.title.length > 0);
         compare(label.Layout.row, data.row);
         compare(label.lineCount > 1, data.wrapped);
@@ -153,7 +185,7 @@ TestCase {
         const cell = part(banner, "bannerIcon").parent;
         const label = part(banner, "bannerText");
         const closeButton = part(banner, "bannerCloseButton");
-        waitForRendering(banner);
+        settle(banner);
         verify(!closeButton.visible);
         compare(cell.width, Plicora.Units.iconSizes.medium);
         compare(cell.height, Plicora.Units.iconSizes.medium);
@@ -176,7 +208,7 @@ TestCase {
         compare(closeButton.Accessible.name, "Close");
         const hovered = spyComponent.createObject(closeButton, { target: banner, signalName: "linkHovered" });
         const activated = spyComponent.createObject(closeButton, { target: banner, signalName: "linkActivated" });
-        waitForRendering(banner);
+        settle(banner);
         mouseClick(closeButton);
         verify(!banner.visible);
         compare(hovered.count, 0);
@@ -190,8 +222,7 @@ TestCase {
         const label = part(banner, "bannerText");
         const hovered = spyComponent.createObject(banner, { target: banner, signalName: "linkHovered" });
         const activated = spyComponent.createObject(banner, { target: banner, signalName: "linkActivated" });
-        waitForRendering(banner);
-        waitForRendering(banner);
+        settle(banner);
 
         // Find the link's column, then hover and click it on the text's line
         // (the middle: the text is centred) as a user would.
@@ -213,19 +244,44 @@ TestCase {
     function test_actions(): void {
         const banner = makeBanner({ text: "Deleted" });
         const actionBar = part(banner, "bannerActions");
-        waitForRendering(banner);
+        settle(banner);
         verify(!actionBar.visible);
         const heightWithout = banner.implicitHeight;
+        const label = part(banner, "bannerText");
+        const widthWithout = label.width;
 
         const undo = createTemporaryObject(actionComponent, testCase);
         banner.actions = [undo];
         verify(actionBar.visible);
         tryVerify(() => banner.implicitHeight > heightWithout, 1000, "the actions take a row");
         compare(actionBar.actions.length, 1);
+        // The row spans the grid without taking width from the text (but
+        // for the spacing of the close button's column, which it opens).
+        settle(banner);
+        verify(label.width >= widthWithout - Plicora.Units.mediumSpacing, label.width + " of " + widthWithout);
 
         banner.actions = [];
         verify(!actionBar.visible);
         tryCompare(banner, "implicitHeight", heightWithout);
+    }
+
+    function test_rightToLeft(): void {
+        const plain = makeBanner({ text: "Saved", showCloseButton: true });
+        const holder = createTemporaryObject(mirroredComponent, root);
+        verify(holder);
+        const banner = holder.banner;
+        settle(banner);
+        settle(plain);
+        const cell = part(banner, "bannerIcon").parent;
+        const label = part(banner, "bannerText");
+        const closeButton = part(banner, "bannerCloseButton");
+        const actionBar = part(banner, "bannerActions");
+        tryVerify(() => actionBar.visible && actionBar.width > 0);
+        // Icon at the start (right), close button at the end (left), the
+        // text between them as wide as in a left-to-right banner.
+        verify(cell.x > label.x + label.width - 0.5, "icon on the right");
+        verify(closeButton.x + closeButton.width < label.x + 0.5, "close button on the left");
+        compare(label.width, part(plain, "bannerText").width);
     }
 
     function test_types_data() {

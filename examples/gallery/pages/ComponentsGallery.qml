@@ -1,11 +1,250 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import org.vexal.plicora as Plicora
+import org.vexal.plicoraaddons.components
 
-// The gallery page of this module: its components arrive with their issues.
-Item {
-    Label {
-        anchors.centerIn: parent
-        text: "Components: nothing to show yet"
+// People, banners and buttons: a list of people and rooms with pictures,
+// initials of many scripts and icons; banners of every type in the page's
+// header and footer; floating buttons over the list and a floating tool bar
+// over a canvas of avatars.
+Page {
+    id: page
+
+    Plicora.Theme.colorSet: Plicora.Theme.View
+    Plicora.Theme.inherit: false
+
+    background: Rectangle {
+        color: Plicora.Theme.backgroundColor
+    }
+
+    header: Column {
+        Banner {
+            width: parent.width
+            visible: true
+            type: Plicora.MessageType.Information
+            title: "Two people joined"
+            text: "Ana and Kofi are now members of <a href=\"https://example.org/team\">the team</a>."
+            showCloseButton: true
+        }
+        Banner {
+            width: parent.width
+            visible: true
+            type: Plicora.MessageType.Positive
+            text: "Your profile picture was updated."
+            actions: [
+                Plicora.Action {
+                    text: "Undo"
+                    icon.name: "edit-undo"
+                }
+            ]
+        }
+    }
+
+    footer: Column {
+        Banner {
+            width: parent.width
+            visible: true
+            position: T.ToolBar.Footer
+            type: Plicora.MessageType.Warning
+            text: "Three people have not confirmed their address yet."
+            showCloseButton: true
+        }
+        Banner {
+            width: parent.width
+            visible: true
+            position: T.ToolBar.Footer
+            type: Plicora.MessageType.Error
+            title: "Sync failed"
+            text: "The contact list could not be reached. Check the connection and try again."
+            actions: [
+                Plicora.Action {
+                    text: "Retry"
+                    icon.name: "view-refresh"
+                },
+                Plicora.Action {
+                    text: "Details"
+                    icon.name: "documentinfo"
+                }
+            ]
+        }
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.margins: Plicora.Units.largeSpacing
+        spacing: Plicora.Units.largeSpacing
+
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.preferredWidth: 3
+
+            ListView {
+                id: people
+
+                anchors.fill: parent
+                clip: true
+                activeFocusOnTab: true
+                model: ListModel {
+                    ListElement { person: "Élise Vantour"; detail: "Picture"; picture: "../images/portrait-amber.png" }
+                    ListElement { person: "Ana Souza"; detail: "Picture"; picture: "../images/portrait-teal.png" }
+                    ListElement { person: "Kofi Mensah"; detail: "Picture"; picture: "../images/portrait-violet.png" }
+                    ListElement { person: "王小明"; detail: "Han: the first character"; picture: "" }
+                    ListElement { person: "김민준"; detail: "Hangul: the first letter"; picture: "" }
+                    ListElement { person: "Иван Петров"; detail: "Cyrillic initials"; picture: "" }
+                    ListElement { person: "Γιώργος Παπαδόπουλος"; detail: "Greek: an icon"; picture: "" }
+                    ListElement { person: "سارة أحمد"; detail: "Arabic: an icon"; picture: "" }
+                    ListElement { person: "#design-reviews"; detail: "A room"; picture: "" }
+                    ListElement { person: "🎉 Launch party"; detail: "An emoji stays whole"; picture: "" }
+                    ListElement { person: "John (Work)"; detail: "Text before the bracket"; picture: "" }
+                    ListElement { person: "42"; detail: "A number: an icon"; picture: "" }
+                }
+                delegate: ItemDelegate {
+                    id: row
+
+                    required property string person
+                    required property string detail
+                    required property string picture
+
+                    width: ListView.view.width
+                    text: row.person
+                    contentItem: RowLayout {
+                        spacing: Plicora.Units.largeSpacing
+
+                        Avatar {
+                            Layout.preferredWidth: Plicora.Units.iconSizes.large
+                            Layout.preferredHeight: Plicora.Units.iconSizes.large
+                            name: row.person
+                            source: row.picture.length > 0 ? Qt.resolvedUrl(row.picture) : ""
+                        }
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            spacing: 0
+
+                            Label {
+                                Layout.fillWidth: true
+                                text: row.person
+                                elide: Text.ElideRight
+                            }
+                            Label {
+                                Layout.fillWidth: true
+                                text: row.detail
+                                color: Plicora.Theme.disabledTextColor
+                                font: Plicora.Theme.smallFont
+                                elide: Text.ElideRight
+                            }
+                        }
+                    }
+                }
+            }
+
+            DoubleFloatingButton {
+                anchors.left: parent.left
+                anchors.bottom: parent.bottom
+                anchors.margins: Plicora.Units.largeSpacing
+                leadingAction: Plicora.Action {
+                    text: "Smaller"
+                    tooltip: "Show smaller rows"
+                    icon.name: "zoom-out"
+                }
+                trailingAction: Plicora.Action {
+                    text: "Larger"
+                    tooltip: "Show larger rows"
+                    icon.name: "zoom-in"
+                }
+            }
+
+            FloatingButton {
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                margins: Plicora.Units.largeSpacing
+                radius: Infinity
+                action: Plicora.Action {
+                    text: "Add a person"
+                    tooltip: "Add a person to the list"
+                    icon.name: "list-add"
+                }
+            }
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.preferredWidth: 2
+            Plicora.Theme.colorSet: Plicora.Theme.Window
+            Plicora.Theme.inherit: false
+            color: Plicora.Theme.backgroundColor
+            radius: Plicora.Units.smallSpacing
+
+            FloatingToolBar {
+                id: tools
+
+                anchors.top: parent.top
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.topMargin: Plicora.Units.largeSpacing
+                contentItem: Plicora.ActionToolBar {
+                    actions: [
+                        Plicora.Action {
+                            text: "Pictures"
+                            icon.name: "view-preview"
+                            checkable: true
+                            checked: true
+                        },
+                        Plicora.Action {
+                            text: "Initials"
+                            icon.name: "format-text-bold"
+                        }
+                    ]
+                }
+            }
+
+            GridLayout {
+                anchors.top: tools.bottom
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.margins: Plicora.Units.largeSpacing
+                columns: 3
+                rowSpacing: Plicora.Units.largeSpacing
+                columnSpacing: Plicora.Units.largeSpacing
+
+                Repeater {
+                    model: [Plicora.Units.iconSizes.small, Plicora.Units.iconSizes.medium, Plicora.Units.iconSizes.huge]
+
+                    AvatarButton {
+                        required property int modelData
+
+                        Layout.alignment: Qt.AlignCenter
+                        Layout.preferredWidth: modelData + 2
+                        Layout.preferredHeight: modelData + 2
+                        name: "Ana Souza"
+                        source: Qt.resolvedUrl("../images/portrait-teal.png")
+                    }
+                }
+                Avatar {
+                    Layout.alignment: Qt.AlignCenter
+                    Layout.preferredWidth: Plicora.Units.iconSizes.huge
+                    Layout.preferredHeight: Plicora.Units.iconSizes.huge
+                    name: "Élise Vantour"
+                    imageMode: Avatar.AlwaysShowInitials
+                    source: Qt.resolvedUrl("../images/portrait-amber.png")
+                }
+                Avatar {
+                    Layout.alignment: Qt.AlignCenter
+                    Layout.preferredWidth: Plicora.Units.iconSizes.huge
+                    Layout.preferredHeight: Plicora.Units.iconSizes.huge
+                    name: "Kofi Mensah"
+                    initialsMode: Avatar.UseIcon
+                }
+                Avatar {
+                    Layout.alignment: Qt.AlignCenter
+                    Layout.preferredWidth: Plicora.Units.iconSizes.huge
+                    Layout.preferredHeight: Plicora.Units.iconSizes.huge
+                    name: "👩‍👩‍👧 Family"
+                }
+            }
+        }
     }
 }

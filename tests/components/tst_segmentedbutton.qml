@@ -182,6 +182,19 @@ Item {
                 compare(list[0].x > list[1].x, data.mirrored);
         }
 
+        function test_cornersFollowTheActions() {
+            const r = Plicora.Units.mediumSpacing;
+            const segmented = make(segmentedComponent, { count: 3 });
+            segmented.count = 2;
+            let list = buttons(segmented);
+            compare(list.length, 2);
+            compare(list[1].background.corners.topRightRadius, r, "the new last segment is rounded");
+            segmented.count = 3;
+            list = buttons(segmented);
+            compare(list[1].background.corners.topRightRadius, 0, "and square again in the middle");
+            compare(list[2].background.corners.bottomRightRadius, r);
+        }
+
         function test_layout() {
             const segmented = make(segmentedComponent, {});
             const list = buttons(segmented);

@@ -32,7 +32,8 @@ T.ItemDelegate {
     readonly property ListView _listViewItem: delegate.listView ? delegate.listView.view : null
     // Asked only outside a list view, so rows of a list never create grid attachments.
     readonly property GridView _gridViewItem: !delegate._listViewItem && delegate.gridView ? delegate.gridView.view : null
-    // The row of a delegate that declares an index (a required property of the model), else -1.
+    // The row, when the delegate declares an index (a required property of the model), else -1.
+    // Looked up by name, since only the types that derive from this one declare it.
     readonly property int _index: {
         const key = "index";
         const value = delegate[key];

@@ -55,7 +55,7 @@ Plicora.ApplicationWindow {
         actions: [
             Plicora.Action {
                 text: "Dark"
-                icon.name: "weather-clear-night"
+                icon.name: "contrast"
                 checkable: true
                 checked: window.dark
                 displayHint: Plicora.DisplayHint.IconOnly

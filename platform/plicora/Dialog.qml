@@ -113,10 +113,10 @@ T.Dialog {
     background: DialogBackground {}
 
     T.Overlay.modal: Rectangle {
-        color: Qt.rgba(0, 0, 0, 0.35)
+        color: "#59000000"
     }
 
     T.Overlay.modeless: Rectangle {
-        color: Qt.rgba(0, 0, 0, 0.15)
+        color: "#26000000"
     }
 }

@@ -25,6 +25,7 @@ T.Label {
     property int type: Heading.Type.Normal
 
     readonly property int _level: Math.max(1, Math.min(5, root.level))
+    property bool _complete: false
     readonly property real _factor: [1.35, 1.20, 1.15, 1.10, 1.0][root._level - 1]
 
     font.pointSize: Theme.defaultFont.pointSize * root._factor
@@ -43,6 +44,14 @@ T.Label {
             console.warn("Heading: level", root.level, "is outside 1 to 5; using", root._level);
     }
 
-    onLevelChanged: root._checkLevel()
-    Component.onCompleted: root._checkLevel()
+    // A bad level is reported once at creation, then on each change,
+    // whichever way it was first given.
+    onLevelChanged: {
+        if (root._complete)
+            root._checkLevel();
+    }
+    Component.onCompleted: {
+        root._complete = true;
+        root._checkLevel();
+    }
 }

@@ -33,6 +33,7 @@ T.Control {
     property bool showCloseButton: false
     readonly property IconGroup icon: IconGroup {}
     readonly property string hoveredLink: label.hoveredLink
+    readonly property string _iconSource: root.icon.source
 
     signal linkHovered(string link)
     signal linkActivated(string link)
@@ -116,7 +117,7 @@ T.Control {
 
         Icon {
             source: root.icon.name.length > 0 ? root.icon.name
-                                              : root.icon.source.toString().length > 0 ? root.icon.source : root._typeIcon
+                                              : root._iconSource.length > 0 ? root.icon.source : root._typeIcon
             implicitWidth: Units.iconSizes.smallMedium
             implicitHeight: Units.iconSizes.smallMedium
             Layout.alignment: Qt.AlignTop

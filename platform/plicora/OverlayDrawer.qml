@@ -81,6 +81,6 @@ T.Drawer {
     }
 
     T.Overlay.modal: Rectangle {
-        color: Qt.rgba(0, 0, 0, 0.35)
+        color: "#59000000"
     }
 }

@@ -155,6 +155,6 @@ T.Popup {
     background: DialogBackground {}
 
     T.Overlay.modal: Rectangle {
-        color: Qt.rgba(0, 0, 0, 0.35)
+        color: "#59000000"
     }
 }

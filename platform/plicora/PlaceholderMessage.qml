@@ -31,7 +31,8 @@ T.Control {
     readonly property IconGroup icon: IconGroup {}
     property T.Action helpfulAction: null
 
-    readonly property bool _hasIcon: root.icon.name.length > 0 || root.icon.source.toString().length > 0
+    readonly property string _iconSource: root.icon.source
+    readonly property bool _hasIcon: root.icon.name.length > 0 || root._iconSource.length > 0
     readonly property Action _plicoraAction: root.helpfulAction as Action
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,

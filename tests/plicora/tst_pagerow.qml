@@ -67,6 +67,28 @@ TestCase {
         SignalSpy {}
     }
 
+    Component {
+        id: poolComponent
+        Plicora.PagePool {}
+    }
+
+    Component {
+        id: poolActionComponent
+        Plicora.PagePoolAction {
+            page: Qt.resolvedUrl("PoolPage.qml")
+        }
+    }
+
+    Component {
+        id: actionsPageComponent
+        Plicora.Page {
+            title: "With actions"
+            actions: [
+                Plicora.Action { text: "Edit the note"; icon.name: "document-edit" }
+            ]
+        }
+    }
+
     function init(): void {
         failOnWarning(/.?/);
     }
@@ -292,6 +314,85 @@ TestCase {
         compare(page.y, data.headerShown ? row.globalToolBar.preferredHeight : 0);
         row.globalToolBar.preferredHeight = 60;
         compare(page.y, data.headerShown ? 60 : 0);
+    }
+
+    function test_headerActionsInToolBarStyleOnly_data() {
+        return [
+            { tag: "ToolBar", style: Plicora.ApplicationHeaderStyle.ToolBar, shown: true },
+            { tag: "Titles", style: Plicora.ApplicationHeaderStyle.Titles, shown: false }
+        ];
+    }
+
+    function test_headerActionsInToolBarStyleOnly(data): void {
+        const row = makeRow();
+        row.globalToolBar.style = data.style;
+        const page = row.push(actionsPageComponent);
+        waitForRendering(row);
+        const button = findButton(page.parent, "Edit the note");
+        compare(button !== null && button.visible, data.shown);
+    }
+
+    function findButton(item: Item, text: string): T.AbstractButton {
+        for (const child of item.children) {
+            if (!child.visible)
+                continue;
+            if (child instanceof T.AbstractButton && child.text === text)
+                return child;
+            const found = findButton(child, text);
+            if (found)
+                return found;
+        }
+        return null;
+    }
+
+    function test_pagePoolKeepsPages(): void {
+        const pool = createTemporaryObject(poolComponent, testCase);
+        const url = Qt.resolvedUrl("PoolPage.qml");
+        const page = pool.loadPage(url, { label: "pooled" });
+        verify(page);
+        compare(page.title, "pooled");
+        page.counter = 7;
+        compare(pool.loadPage(url), page, "the same page, with its state");
+        compare(page.counter, 7);
+        compare(pool.pageForUrl(url), page);
+        verify(pool.contains(page));
+        compare(pool.lastLoadedUrl, url);
+        compare(pool.lastLoadedItem, page);
+        testCase.watched = page;
+        pool.deletePage(page);
+        tryCompare(testCase, "watched", null);
+        verify(!pool.contains(page));
+        ignoreWarning(/PagePool: cannot load/);
+        compare(pool.loadPage("file:///nowhere/Missing.qml"), null);
+    }
+
+    function test_pagePoolActionPushesAfterBasePage(): void {
+        const row = makeRow({ width: 1000 });
+        const pool = createTemporaryObject(poolComponent, testCase);
+        const base = row.push(pageComponent, { label: "list" });
+        const action = createTemporaryObject(poolActionComponent, testCase, { pagePool: pool, pageStack: row, basePage: base });
+        row.push(pageComponent, { label: "something else" });
+        row.push(pageComponent, { label: "and more" });
+        verify(!action.checked);
+        action.trigger();
+        compare(row.depth, 2, "the pages after the base page make way");
+        compare(row.get(0), base);
+        const pooled = row.get(1);
+        compare(pooled, pool.lastLoadedItem);
+        verify(action.checked);
+        action.trigger();
+        compare(row.depth, 2);
+        compare(row.get(1), pooled, "the pooled page is reused, not pushed again");
+        verify(action.checked, "still checked after the second trigger");
+        row.pop();
+        verify(pooled.parent !== null, "a pooled page is not destroyed by the row");
+        compare(pool.pageForUrl(Qt.resolvedUrl("PoolPage.qml")), pooled);
+    }
+
+    function test_pagePoolActionNeedsItsParts(): void {
+        const action = createTemporaryObject(poolActionComponent, testCase);
+        ignoreWarning(/PagePoolAction: the action .* needs a pagePool and a pageStack/);
+        action.trigger();
     }
 
     function test_layers(): void {

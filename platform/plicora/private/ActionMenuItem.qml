@@ -10,7 +10,8 @@ T.MenuItem {
     id: control
 
     readonly property Action plicoraAction: control.action as Action
-    readonly property bool _hasIcon: control.icon.name.length > 0 || control.icon.source.toString().length > 0
+    readonly property string _iconSource: control.icon.source
+    readonly property bool _hasIcon: control.icon.name.length > 0 || control._iconSource.length > 0
 
     visible: control.plicoraAction ? control.plicoraAction.visible : true
     height: control.visible ? implicitHeight : 0

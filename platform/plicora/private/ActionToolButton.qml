@@ -12,7 +12,8 @@ T.ToolButton {
     readonly property Action plicoraAction: control.action as Action
 
     readonly property bool hasChildren: control.plicoraAction !== null && control.plicoraAction.children.length > 0
-    readonly property bool _hasIcon: control.icon.name.length > 0 || control.icon.source.toString().length > 0
+    readonly property string _iconSource: control.icon.source
+    readonly property bool _hasIcon: control.icon.name.length > 0 || control._iconSource.length > 0
     readonly property string _tooltip: {
         if (control.plicoraAction && control.plicoraAction.tooltip.length > 0)
             return control.plicoraAction.tooltip;

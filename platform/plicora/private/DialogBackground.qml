@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
-import QtQuick
 import org.vexal.plicora
 
 // The card behind dialogs and sheets: rounded, framed and lifted from the
@@ -11,5 +10,5 @@ ShadowedRectangle {
     border.color: ColorUtils.linearInterpolation(Theme.backgroundColor, Theme.textColor, Theme.frameContrast)
     shadow.size: Units.gridUnit
     shadow.yOffset: 2
-    shadow.color: Qt.rgba(0, 0, 0, 0.25)
+    shadow.color: "#40000000"
 }

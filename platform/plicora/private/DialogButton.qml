@@ -9,7 +9,8 @@ import org.vexal.plicora
 T.Button {
     id: control
 
-    readonly property bool _hasIcon: control.icon.name.length > 0 || control.icon.source.toString().length > 0
+    readonly property string _iconSource: control.icon.source
+    readonly property bool _hasIcon: control.icon.name.length > 0 || control._iconSource.length > 0
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             implicitContentWidth + leftPadding + rightPadding)

@@ -72,6 +72,8 @@ AbstractFormDelegate {
             Layout.fillWidth: true
 
             T.Label {
+                // Set explicitly: only an explicit alignment follows layout mirroring.
+                horizontalAlignment: Text.AlignLeft
                 text: root.text
                 color: root.enabled ? Plicora.Theme.textColor : Plicora.Theme.disabledTextColor
                 wrapMode: Text.Wrap
@@ -85,6 +87,7 @@ AbstractFormDelegate {
             T.Label {
                 id: internalDescriptionItem
 
+                horizontalAlignment: Text.AlignLeft
                 text: root.description
                 color: Plicora.Theme.disabledTextColor
                 wrapMode: Text.Wrap

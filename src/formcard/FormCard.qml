@@ -77,7 +77,7 @@ Item {
 
             spacing: 0
             anchors {
-                fill: root
+                fill: rectangle
                 leftMargin: root.leftPadding + rectangle.borderWidth
                 rightMargin: root.rightPadding + rectangle.borderWidth
                 topMargin: root.topPadding + rectangle.borderWidth

@@ -78,17 +78,23 @@ T.CheckDelegate {
             Accessible.ignored: true
             Layout.rightMargin: Plicora.Units.largeSpacing + Plicora.Units.smallSpacing
 
-            onToggled: {
-                if (root.tristate) {
-                    // The box has already taken the state a click on the row
-                    // would give; toggle() would only flip between checked and
-                    // unchecked and skip the partial state.
-                    root.checkState = checkBoxItem.checkState;
-                } else {
-                    root.toggle();
+            onCheckStateChanged: {
+                // Also runs when the box follows the row; only a change the
+                // box made itself is carried over.
+                if (checkBoxItem.checkState === root.checkState) {
+                    return;
                 }
-                root.toggled();
+                if (!root.tristate && checkBoxItem.checkState !== Qt.PartiallyChecked) {
+                    // Unlike an assignment, toggle() leaves the caller's
+                    // binding of `checked` in place.
+                    root.toggle();
+                } else {
+                    // A tristate box, or a custom nextCheckState, advances
+                    // without `toggled`: the row follows it all the same.
+                    root.checkState = checkBoxItem.checkState;
+                }
             }
+            onToggled: root.toggled()
             onClicked: root.clicked()
             onPressAndHold: root.pressAndHold()
             onDoubleClicked: root.doubleClicked()
@@ -99,6 +105,8 @@ T.CheckDelegate {
             Layout.fillWidth: true
 
             T.Label {
+                // Set explicitly: only an explicit alignment follows layout mirroring.
+                horizontalAlignment: Text.AlignLeft
                 text: root.text
                 color: root.enabled ? Plicora.Theme.textColor : Plicora.Theme.disabledTextColor
                 wrapMode: Text.Wrap
@@ -112,6 +120,7 @@ T.CheckDelegate {
             T.Label {
                 id: internalDescriptionItem
 
+                horizontalAlignment: Text.AlignLeft
                 text: root.description
                 color: Plicora.Theme.disabledTextColor
                 wrapMode: Text.Wrap

@@ -25,13 +25,35 @@ Plicora.ShadowedRectangle {
     }
     // Invisible and non-visual children count too: a Repeater or a hidden item
     // at an end of the column keeps the neighbouring delegate square.
-    readonly property bool _isFirst: root._roundCorners && root.control.parent.children[0] === root.control
+    readonly property bool _isFirst: {
+        void root._stackingRevision;
+        return root._roundCorners && root.control.parent.children[0] === root.control;
+    }
     readonly property bool _isLast: {
+        void root._stackingRevision;
         if (!root._roundCorners) {
             return false;
         }
         const siblings = root.control.parent.children;
         return siblings[siblings.length - 1] === root.control;
+    }
+
+    // A Repeater adds each row at the end of the column and moves it in front
+    // of itself right after, and moving announces no change of `children`:
+    // look again once the column has settled.
+    property int _stackingRevision: 0
+
+    function _recheckEnds(): void {
+        ++root._stackingRevision;
+    }
+
+    Connections {
+        target: root.control ? root.control.parent : null
+        enabled: root._roundCorners
+
+        function onChildrenChanged(): void {
+            Qt.callLater(root._recheckEnds);
+        }
     }
 
     readonly property real _alpha: {

@@ -52,6 +52,8 @@ Item {
         T.Label {
             id: headerContent
 
+            // Set explicitly: only an explicit alignment follows layout mirroring.
+            horizontalAlignment: Text.AlignLeft
             topPadding: root.topPadding
             bottomPadding: root.bottomPadding
             leftPadding: root.leftPadding
@@ -65,13 +67,19 @@ Item {
         }
 
         Repeater {
-            model: root.actions
+            // Counted rather than handed the list itself: a model of objects
+            // cannot hold the null entries that `actions` allows.
+            model: root.actions.length
 
             QQC2.ToolButton {
-                required property T.Action modelData
+                required property int index
+                readonly property T.Action entry: root.actions[index] ?? null
+                readonly property Plicora.Action frameworkAction: entry as Plicora.Action
 
-                action: modelData
-                visible: modelData !== null
+                action: entry
+                // Framework actions can take themselves out of every bar.
+                visible: entry !== null && (frameworkAction === null || frameworkAction.visible)
+                Accessible.description: frameworkAction !== null ? frameworkAction.tooltip : ""
             }
         }
     }

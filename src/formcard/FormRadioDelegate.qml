@@ -87,6 +87,8 @@ T.RadioDelegate {
             Layout.fillWidth: true
 
             T.Label {
+                // Set explicitly: only an explicit alignment follows layout mirroring.
+                horizontalAlignment: Text.AlignLeft
                 text: root.text
                 color: root.enabled ? Plicora.Theme.textColor : Plicora.Theme.disabledTextColor
                 wrapMode: Text.Wrap
@@ -96,6 +98,7 @@ T.RadioDelegate {
             }
 
             T.Label {
+                horizontalAlignment: Text.AlignLeft
                 text: root.description
                 color: Plicora.Theme.disabledTextColor
                 wrapMode: Text.Wrap

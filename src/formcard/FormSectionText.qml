@@ -16,6 +16,8 @@ import org.vexal.plicora as Plicora
 T.Label {
     id: root
 
+    // Set explicitly: only an explicit alignment follows layout mirroring.
+    horizontalAlignment: Text.AlignLeft
     color: Plicora.Theme.disabledTextColor
     wrapMode: Text.Wrap
     Accessible.role: Accessible.StaticText

@@ -88,6 +88,8 @@ T.SwitchDelegate {
             Layout.fillWidth: true
 
             T.Label {
+                // Set explicitly: only an explicit alignment follows layout mirroring.
+                horizontalAlignment: Text.AlignLeft
                 text: root.text
                 color: root.enabled ? Plicora.Theme.textColor : Plicora.Theme.disabledTextColor
                 wrapMode: Text.Wrap
@@ -98,6 +100,7 @@ T.SwitchDelegate {
             }
 
             T.Label {
+                horizontalAlignment: Text.AlignLeft
                 text: root.description
                 color: Plicora.Theme.disabledTextColor
                 wrapMode: Text.Wrap

@@ -68,6 +68,8 @@ AbstractFormDelegate {
             T.Label {
                 id: internalTextItem
 
+                // Set explicitly: only an explicit alignment follows layout mirroring.
+                horizontalAlignment: Text.AlignLeft
                 text: root.text
                 color: Plicora.Theme.textColor
                 linkColor: Plicora.Theme.linkColor
@@ -88,6 +90,7 @@ AbstractFormDelegate {
             T.Label {
                 id: internalDescriptionItem
 
+                horizontalAlignment: Text.AlignLeft
                 text: root.description
                 color: Plicora.Theme.disabledTextColor
                 linkColor: Plicora.Theme.linkColor

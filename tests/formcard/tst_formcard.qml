@@ -220,7 +220,7 @@ Item {
             property alias extra: extraItem
 
             title: "Notifications"
-            actions: [firstAction, null]
+            actions: [firstAction, null, hiddenAction]
             trailing: [
                 Rectangle {
                     id: extraItem
@@ -234,6 +234,13 @@ Item {
                 id: firstAction
 
                 text: "Configure"
+                tooltip: "Configure the notifications"
+            }
+            Plicora.Action {
+                id: hiddenAction
+
+                text: "Hidden"
+                visible: false
             }
         }
     }
@@ -323,11 +330,14 @@ Item {
                     buttons.push(children[i]);
                 }
             }
-            compare(buttons.length, 2);
+            compare(buttons.length, 3);
             compare(buttons[0].action, header.first);
             verify(buttons[0].visible);
+            compare(buttons[0].Accessible.description, "Configure the notifications");
             compare(buttons[1].action, null);
             verify(!buttons[1].visible);
+            // A framework action that takes itself out of bars is not shown either.
+            verify(!buttons[2].visible);
             compare(children[children.length - 1], header.extra);
             verify(header.extra.x > buttons[0].x);
             verify(buttons[0].x > label(header).x);

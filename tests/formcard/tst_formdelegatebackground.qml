@@ -168,27 +168,38 @@ Item {
             return [repeater.itemAt(0), repeater.itemAt(1)];
         }
 
+        // A repeater puts its rows in front of itself among the column's
+        // children; the repeater itself counts as an item of the column.
+        // The repeater moves each row without a change signal of the column's
+        // children; the rows catch up once the column has settled.
+        function tryRadii(row, expected) {
+            tryVerify(() => JSON.stringify(radii(row)) === JSON.stringify(expected), 1000,
+                      `${JSON.stringify(radii(row))}, expected ${JSON.stringify(expected)}`);
+        }
+
         function test_repeaterBeforeRows() {
             const card = createTemporaryObject(repeaterFirstCardComponent, root, { width: wide });
             const items = repeated(card.repeater);
             verify(items[0] && items[1]);
-            // The repeater itself is the column's first child.
-            compare(radii(items[0]), [0, 0, 0, 0]);
-            compare(radii(items[1]), [0, 0, 0, 0]);
-            compare(radii(card.last), [0, 0, radius, radius]);
+            tryRadii(items[0], [radius, radius, 0, 0]);
+            tryRadii(items[1], [0, 0, 0, 0]);
+            tryRadii(card.last, [0, 0, radius, radius]);
         }
 
         function test_repeaterAfterRows() {
             const card = createTemporaryObject(repeaterLastCardComponent, root, { width: wide });
             const items = repeated(card.repeater);
             verify(items[0] && items[1]);
-            compare(radii(card.first), [radius, radius, 0, 0]);
-            compare(radii(items[0]), [0, 0, 0, 0]);
-            const column = card.first.parent;
-            const lastChild = column.children[column.children.length - 1];
-            // Repeated rows stand where the repeater put them among the column's children.
-            compare(radii(items[1]), lastChild === items[1] ? [0, 0, radius, radius] : [0, 0, 0, 0]);
-            verify(lastChild === items[1] || lastChild === card.repeater);
+            tryRadii(card.first, [radius, radius, 0, 0]);
+            tryRadii(items[0], [0, 0, 0, 0]);
+            // The repeater stands last, so no row rounds the bottom corners.
+            tryRadii(items[1], [0, 0, 0, 0]);
+            // A model that grows keeps it so.
+            card.repeater.model = 3;
+            wait(0);
+            tryRadii(card.repeater.itemAt(2), [0, 0, 0, 0]);
+            tryRadii(card.repeater.itemAt(1), [0, 0, 0, 0]);
+            tryRadii(card.first, [radius, radius, 0, 0]);
         }
 
         function test_hiddenItemsAtEnds() {
@@ -297,7 +308,8 @@ Item {
         }
 
         function test_renderedCorners(data) {
-            const card = createTemporaryObject(singleRowCardComponent, root, { x: 0, y: 0, width: data.width });
+            // Padding keeps the card's own border away from the row's corners.
+            const card = createTemporaryObject(singleRowCardComponent, root, { x: 0, y: 0, width: data.width, padding: 10 });
             card.Plicora.Theme.backgroundColor = "#ffffff";
             card.Plicora.Theme.textColor = "#000000";
             card.height = card.implicitHeight;

@@ -2,6 +2,7 @@
 import QtQuick
 import QtQuick.Controls as QQC2
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import QtTest
 import org.vexal.plicora as Plicora
 import org.vexal.plicoraaddons.formcard as FormCard
@@ -132,7 +133,7 @@ Item {
         }
 
         function test_rowOrder_data() {
-            const isControl = c => c instanceof QQC2.AbstractButton;
+            const isControl = c => c instanceof T.AbstractButton;
             const isArrow = c => c instanceof FormCard.FormArrow;
             return [
                 { tag: "check", component: checkComponent, find: isControl, controlAtStart: true },
@@ -187,7 +188,7 @@ Item {
             compare(title.effectiveHorizontalAlignment, Text.AlignRight);
             let button = null;
             for (const c of row.children) {
-                if (c instanceof QQC2.AbstractButton) {
+                if (c instanceof T.AbstractButton) {
                     button = c;
                 }
             }
@@ -195,10 +196,10 @@ Item {
             verify(button.x < title.x);
         }
 
-        function darkPixelsIn(image, fromX, toX, height) {
+        function darkPixelsIn(image, fromX, toX, fromY, toY) {
             let count = 0;
             for (let x = Math.round(fromX); x < Math.round(toX); ++x) {
-                for (let y = 2; y < height - 2; ++y) {
+                for (let y = Math.round(fromY) + 2; y < Math.round(toY) - 2; ++y) {
                     const p = image.pixel(x, y);
                     if (p.r < 0.6) {
                         ++count;
@@ -212,18 +213,22 @@ Item {
         function test_renderedCheckBox() {
             const counts = {};
             for (const mirrored of [false, true]) {
-                const card = createTemporaryObject(cardComponent, mirrored ? rtl : ltr);
+                // Apart, so that neither card covers the other.
+                const card = createTemporaryObject(cardComponent, mirrored ? rtl : ltr, { y: mirrored ? 300 : 0 });
                 card.Plicora.Theme.backgroundColor = "#ffffff";
                 card.Plicora.Theme.textColor = "#000000";
                 card.height = card.implicitHeight;
                 const row = card.row;
-                const box = child(row, c => c instanceof QQC2.AbstractButton);
+                const box = child(row, c => c instanceof T.AbstractButton);
                 waitForRendering(card);
-                const image = grabImage(row);
+                // The whole scene, read where the row lies in it.
+                const image = grabImage(root);
+                const origin = row.mapToItem(root, 0, 0);
                 const edge = box.width;
                 counts[mirrored] = {
-                    left: darkPixelsIn(image, row.leftPadding, row.leftPadding + edge, row.height),
-                    right: darkPixelsIn(image, row.width - row.rightPadding - edge, row.width - row.rightPadding, row.height),
+                    left: darkPixelsIn(image, origin.x + row.leftPadding, origin.x + row.leftPadding + edge, origin.y, origin.y + row.height),
+                    right: darkPixelsIn(image, origin.x + row.width - row.rightPadding - edge, origin.x + row.width - row.rightPadding,
+                                        origin.y, origin.y + row.height),
                 };
             }
             verify(counts[false].left > 20 && counts[false].right === 0, JSON.stringify(counts[false]));

@@ -92,7 +92,7 @@ Item {
 
             row[data.slot] = box;
             // The slot takes the item's size and keeps the gap beside it.
-            compare(row.implicitWidth, plainWidth + 30 + Plicora.Units.smallSpacing);
+            tryCompare(row, "implicitWidth", plainWidth + 30 + Plicora.Units.smallSpacing);
             compare(row.implicitHeight, 90 + row.topPadding + row.bottomPadding);
             verify(plainHeight < row.implicitHeight);
             verify(box.visible);
@@ -106,11 +106,11 @@ Item {
             }
 
             row[data.slot + "Padding"] = 10;
-            compare(row.implicitWidth, plainWidth + 30 + 10);
+            tryCompare(row, "implicitWidth", plainWidth + 30 + 10);
 
             // Clearing the slot gives back its width and its gap.
             row[data.slot] = null;
-            compare(row.implicitWidth, plainWidth);
+            tryCompare(row, "implicitWidth", plainWidth);
             compare(row.implicitHeight, plainHeight);
             compare(box.parent, null);
         }
@@ -119,7 +119,7 @@ Item {
             const box = createTemporaryObject(boxComponent, root);
             const row = createTemporaryObject(switchComponent, root, { width: 500, leading: box });
             const plain = createTemporaryObject(switchComponent, root, { width: 500 });
-            compare(row.implicitWidth, plain.implicitWidth + 30 + Plicora.Units.smallSpacing);
+            tryCompare(row, "implicitWidth", plain.implicitWidth + 30 + Plicora.Units.smallSpacing);
             compare(box.mapToItem(row, 0, 0).x, row.leftPadding);
         }
     }

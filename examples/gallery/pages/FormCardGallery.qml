@@ -1,11 +1,246 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls as QQC2
+import QtQuick.Layouts
+import org.vexal.plicora as Plicora
+import org.vexal.plicoraaddons.formcard as FormCard
 
-// The gallery page of this module: its components arrive with their issues.
+// The settings page of a mail application, built from form cards: headings,
+// cards of every row type, explanatory texts, disabled rows and rows with
+// items at their ends. "Narrow window" shows the same page as on a phone,
+// where the cards span the whole width with square corners.
 Item {
-    Label {
-        anchors.centerIn: parent
-        text: "Form cards: nothing to show yet"
+    id: gallery
+
+    property bool narrow: false
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        QQC2.ToolBar {
+            Layout.fillWidth: true
+
+            RowLayout {
+                anchors.fill: parent
+
+                QQC2.Label {
+                    text: gallery.narrow ? "Narrow window: cards span the width" : "Wide window: cards are centred"
+                    elide: Text.ElideRight
+                    Layout.fillWidth: true
+                    Layout.leftMargin: Plicora.Units.largeSpacing
+                }
+                QQC2.Switch {
+                    text: "Narrow window"
+                    checked: gallery.narrow
+                    onToggled: gallery.narrow = checked
+                }
+            }
+        }
+
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            FormCard.FormCardPage {
+                id: page
+
+                title: "Settings"
+                width: gallery.narrow ? Math.min(parent.width, Plicora.Units.gridUnit * 20) : parent.width
+                height: parent.height
+                anchors.horizontalCenter: parent.horizontalCenter
+
+                FormCard.FormHeader {
+                    title: "Account"
+                    actions: [
+                        Plicora.Action {
+                            icon.name: "list-add"
+                            text: "Add account"
+                            tooltip: "Add another mail account"
+                        }
+                    ]
+                }
+
+                FormCard.FormCard {
+                    FormCard.FormTextDelegate {
+                        text: "Ada Lovelace"
+                        description: "ada@example.org"
+                        icon.name: "user-identity"
+                        trailing: QQC2.Button {
+                            text: "Sign out"
+                        }
+                    }
+
+                    FormCard.FormDelegateSeparator {}
+
+                    FormCard.FormButtonDelegate {
+                        text: "Signatures"
+                        description: "Two signatures, one used for replies"
+                        icon.name: "document-edit"
+                    }
+
+                    FormCard.FormDelegateSeparator {}
+
+                    FormCard.FormButtonDelegate {
+                        text: "Encryption keys"
+                        description: "Needs a key server, which this account does not have"
+                        icon.name: "document-encrypt"
+                        enabled: false
+                    }
+                }
+
+                FormCard.FormHeader {
+                    title: "General"
+                }
+
+                FormCard.FormCard {
+                    FormCard.FormSwitchDelegate {
+                        id: startAtLogin
+
+                        text: "Start at login"
+                        checked: true
+                    }
+
+                    FormCard.FormDelegateSeparator {
+                        above: startAtLogin
+                        below: systemTray
+                    }
+
+                    FormCard.FormSwitchDelegate {
+                        id: systemTray
+
+                        text: "Show in the system tray"
+                        description: "Closing the main window keeps the application running"
+                    }
+
+                    FormCard.FormDelegateSeparator {
+                        above: systemTray
+                        below: confirmQuit
+                    }
+
+                    FormCard.FormCheckDelegate {
+                        id: confirmQuit
+
+                        text: "Ask before quitting while mail is being sent"
+                        checked: true
+                    }
+                }
+
+                FormCard.FormSectionText {
+                    text: "Messages that are still being sent when you quit are sent the next time the application starts."
+                }
+
+                FormCard.FormHeader {
+                    title: "Appearance"
+                }
+
+                FormCard.FormCard {
+                    FormCard.FormRadioDelegate {
+                        text: "Follow the system colour scheme"
+                        checked: true
+                    }
+                    FormCard.FormRadioDelegate {
+                        text: "Light"
+                    }
+                    FormCard.FormRadioDelegate {
+                        text: "Dark"
+                        description: "Also darkens the messages themselves"
+                    }
+
+                    FormCard.FormDelegateSeparator {}
+
+                    FormCard.FormCheckDelegate {
+                        text: "Show message previews"
+                        description: "Some folders show previews, others do not"
+                        tristate: true
+                        checkState: Qt.PartiallyChecked
+                        leading: Plicora.Icon {
+                            source: "view-preview"
+                            implicitWidth: Plicora.Units.iconSizes.smallMedium
+                            implicitHeight: Plicora.Units.iconSizes.smallMedium
+                        }
+                    }
+
+                    FormCard.FormDelegateSeparator {}
+
+                    FormCard.FormButtonDelegate {
+                        text: "Fonts"
+                        description: "Noto Sans, 10 pt"
+                        icon.name: "preferences-desktop-font"
+                    }
+                }
+
+                FormCard.FormHeader {
+                    title: "Notifications"
+                }
+
+                FormCard.FormCard {
+                    FormCard.FormSwitchDelegate {
+                        id: doNotDisturb
+
+                        text: "Do not disturb"
+                        description: "Hides every notification until you turn it off"
+                        leading: Plicora.Icon {
+                            source: "notifications-disabled"
+                            implicitWidth: Plicora.Units.iconSizes.smallMedium
+                            implicitHeight: Plicora.Units.iconSizes.smallMedium
+                        }
+                    }
+
+                    FormCard.FormDelegateSeparator {}
+
+                    FormCard.FormCheckDelegate {
+                        text: "Play a sound for new mail"
+                        description: doNotDisturb.checked ? "Unavailable while Do not disturb is on" : ""
+                        checked: true
+                        enabled: !doNotDisturb.checked
+                    }
+
+                    FormCard.FormDelegateSeparator {}
+
+                    FormCard.FormSwitchDelegate {
+                        text: "Show the sender's picture"
+                        checked: true
+                        enabled: false
+                        description: "Set by your administrator"
+                        trailing: Plicora.Icon {
+                            source: "object-locked"
+                            implicitWidth: Plicora.Units.iconSizes.small
+                            implicitHeight: Plicora.Units.iconSizes.small
+                        }
+                    }
+                }
+
+                FormCard.FormHeader {
+                    title: "About"
+                }
+
+                FormCard.FormCard {
+                    FormCard.FormTextDelegate {
+                        text: "Version"
+                        description: "1.0.0 (built on 22 December 2026)"
+                        trailing: QQC2.Button {
+                            icon.name: "edit-copy"
+                            text: "Copy"
+                        }
+                    }
+
+                    FormCard.FormDelegateSeparator {}
+
+                    FormCard.FormTextDelegate {
+                        text: "Licence"
+                        description: "Free software under the <a href=\"https://www.gnu.org/licenses/lgpl-2.1.html\">LGPL 2.1</a> or later"
+                        onLinkActivated: link => Qt.openUrlExternally(link)
+                    }
+
+                    FormCard.FormDelegateSeparator {}
+
+                    FormCard.FormButtonDelegate {
+                        text: "Report a bug"
+                        icon.name: "tools-report-bug"
+                    }
+                }
+            }
+        }
     }
 }

@@ -1,0 +1,241 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+// What a screen reader sees of the form rows and what its actions do, through
+// the same accessibility interfaces that the platform bridge uses.
+#include "testsetup.h"
+
+#include <QAccessible>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+const char *const formSource = R"(
+import QtQuick
+import QtQuick.Layouts
+import org.vexal.plicoraaddons.formcard as FormCard
+
+ColumnLayout {
+    width: 400
+    spacing: 0
+
+    FormCard.FormHeader {
+        objectName: "header"
+        title: "Network"
+    }
+    FormCard.FormButtonDelegate {
+        objectName: "button"
+        text: "Accounts"
+        description: "Two accounts"
+    }
+    FormCard.FormTextDelegate {
+        objectName: "text"
+        text: "Version"
+        description: "1.0"
+    }
+    FormCard.FormCheckDelegate {
+        objectName: "check"
+        text: "Show hidden files"
+        description: "Files whose names begin with a dot"
+    }
+    FormCard.FormRadioDelegate {
+        objectName: "radio"
+        text: "Compact"
+    }
+    FormCard.FormSwitchDelegate {
+        objectName: "switch"
+        text: "Airplane mode"
+        description: "Turns off every radio"
+    }
+    FormCard.FormSwitchDelegate {
+        objectName: "disabledSwitch"
+        text: "Bluetooth"
+        enabled: false
+    }
+}
+)";
+
+// The interfaces below an item, depth first.
+void collect(QAccessibleInterface *iface, QList<QAccessibleInterface *> &out)
+{
+    for (int i = 0; i < iface->childCount(); ++i) {
+        QAccessibleInterface *child = iface->child(i);
+        if (child) {
+            out.append(child);
+            collect(child, out);
+        }
+    }
+}
+}
+
+class TestFormAccessibility : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QAccessible::setActive(true);
+        m_view = std::make_unique<QQuickView>();
+        PlicoraTest::prepareEngine(m_view->engine());
+        QQmlComponent component(m_view->engine());
+        component.setData(formSource, QUrl(u"qrc:/tst_formaccessibility.qml"_s));
+        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+        m_root.reset(qobject_cast<QQuickItem *>(component.create()));
+        QVERIFY(m_root);
+        m_root->setParentItem(m_view->contentItem());
+        m_view->resize(400, 600);
+        m_view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    }
+
+    void cleanupTestCase()
+    {
+        m_root.reset();
+        m_view.reset();
+    }
+
+    void rows_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QAccessible::Role>("role");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<bool>("checkable");
+
+        QTest::newRow("button") << u"button"_s << QAccessible::ListItem << u"Accounts"_s << QString() << false;
+        QTest::newRow("text") << u"text"_s << QAccessible::ListItem << u"Version"_s << QString() << false;
+        QTest::newRow("check") << u"check"_s << QAccessible::CheckBox << u"Show hidden files"_s << QString() << true;
+        QTest::newRow("radio") << u"radio"_s << QAccessible::RadioButton << u"Compact"_s << QString() << true;
+        QTest::newRow("switch") << u"switch"_s << QAccessible::CheckBox << u"Airplane mode"_s << u"Turns off every radio"_s << true;
+    }
+
+    void rows()
+    {
+        QFETCH(QString, name);
+        QFETCH(QAccessible::Role, role);
+        QFETCH(QString, text);
+        QFETCH(QString, description);
+        QFETCH(bool, checkable);
+
+        QAccessibleInterface *iface = interfaceOf(name);
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), role);
+        QCOMPARE(iface->text(QAccessible::Name), text);
+        QCOMPARE(iface->text(QAccessible::Description), description);
+        QCOMPARE(bool(iface->state().checkable), checkable);
+
+        // The drawn check box, radio button or switch mirrors the row and is
+        // not announced a second time; neither is the row's text.
+        QList<QAccessibleInterface *> below;
+        collect(iface, below);
+        for (QAccessibleInterface *child : std::as_const(below)) {
+            QVERIFY2(child->role() != QAccessible::CheckBox && child->role() != QAccessible::RadioButton,
+                     qPrintable(child->text(QAccessible::Name)));
+            QVERIFY2(child->text(QAccessible::Name) != text, qPrintable(text));
+        }
+    }
+
+    void heading()
+    {
+        QAccessibleInterface *iface = interfaceOf(u"header"_s);
+        QVERIFY(iface);
+        QList<QAccessibleInterface *> below;
+        collect(iface, below);
+        const auto heading = std::find_if(below.cbegin(), below.cend(), [](QAccessibleInterface *child) {
+            return child->role() == QAccessible::Heading;
+        });
+        QVERIFY(heading != below.cend());
+        QCOMPARE((*heading)->text(QAccessible::Name), u"Network"_s);
+    }
+
+    void buttonPress()
+    {
+        QObject *row = item(u"button"_s);
+        QSignalSpy clicked(row, SIGNAL(clicked()));
+        QAccessibleInterface *iface = interfaceOf(u"button"_s);
+        QVERIFY(iface->actionInterface());
+        QVERIFY(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(clicked.count(), 1);
+    }
+
+    void toggleActions_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("radio");
+
+        for (const QString &row : {u"check"_s, u"radio"_s, u"switch"_s}) {
+            for (const QString &action : {QAccessibleActionInterface::pressAction(), QAccessibleActionInterface::toggleAction()}) {
+                QTest::addRow("%s, %s", qPrintable(row), qPrintable(action)) << row << action << (row == u"radio"_s);
+            }
+        }
+    }
+
+    void toggleActions()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, action);
+        QFETCH(bool, radio);
+
+        QObject *row = item(name);
+        row->setProperty("checked", false);
+        QSignalSpy toggled(row, SIGNAL(toggled()));
+        QAccessibleInterface *iface = interfaceOf(name);
+        QVERIFY(iface->actionInterface());
+        const QStringList names = iface->actionInterface()->actionNames();
+        QVERIFY2(names.contains(action), qPrintable(names.join(u", "_s)));
+
+        iface->actionInterface()->doAction(action);
+        QVERIFY(row->property("checked").toBool());
+        QVERIFY(iface->state().checked);
+        QCOMPARE(toggled.count(), 1);
+
+        iface->actionInterface()->doAction(action);
+        // A radio button is not unchecked by activating it again.
+        QCOMPARE(row->property("checked").toBool(), radio);
+        QCOMPARE(toggled.count(), radio ? 1 : 2);
+    }
+
+    void disabledRowDoesNotMove()
+    {
+        QObject *row = item(u"disabledSwitch"_s);
+        QSignalSpy toggled(row, SIGNAL(toggled()));
+        QAccessibleInterface *iface = interfaceOf(u"disabledSwitch"_s);
+        QVERIFY(iface->state().disabled);
+        for (const QString &action : {QAccessibleActionInterface::pressAction(), QAccessibleActionInterface::toggleAction()}) {
+            if (iface->actionInterface()) {
+                iface->actionInterface()->doAction(action);
+            }
+        }
+        QVERIFY(!row->property("checked").toBool());
+        QCOMPARE(toggled.count(), 0);
+    }
+
+private:
+    QObject *item(const QString &name) const
+    {
+        return m_root->findChild<QObject *>(name);
+    }
+
+    QAccessibleInterface *interfaceOf(const QString &name) const
+    {
+        QObject *object = item(name);
+        return object ? QAccessible::queryAccessibleInterface(object) : nullptr;
+    }
+
+    std::unique_ptr<QQuickView> m_view;
+    std::unique_ptr<QQuickItem> m_root;
+};
+
+QTEST_MAIN(TestFormAccessibility)
+
+#include "tst_formaccessibility.moc"

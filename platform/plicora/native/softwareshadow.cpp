@@ -90,6 +90,22 @@ void forEachPixel(const QSize &pixels, const QRectF &area, const ShadowParams &p
     }
 }
 
+// The pixels of a software texture, or null for other kinds. The sanitizer's
+// vptr check would need the type information of these classes, which Qt does
+// not export; their names are checked instead.
+__attribute__((no_sanitize("vptr"))) QPixmap *softwarePixmap(QSGTexture *texture, bool *isLayer)
+{
+    const char *kind = texture->metaObject()->className();
+    *isLayer = qstrcmp(kind, "QSGSoftwareLayer") == 0;
+    if (*isLayer) {
+        return const_cast<QPixmap *>(&static_cast<QSGSoftwareLayer *>(texture)->pixmap());
+    }
+    if (qstrcmp(kind, "QSGSoftwarePixmapTexture") == 0) {
+        return const_cast<QPixmap *>(&static_cast<QSGSoftwarePixmapTexture *>(texture)->pixmap());
+    }
+    return nullptr;
+}
+
 float maxRadius(const ShadowParams &p)
 {
     return *std::max_element(std::begin(p.radii), std::end(p.radii));
@@ -207,16 +223,15 @@ QImage SoftwareShadowNode::texturedShape()
     QSGTexture *texture = m_provider ? m_provider->texture() : nullptr;
     QPixmap pixmap;
     if (texture) {
-        const char *kind = texture->metaObject()->className();
-        if (qstrcmp(kind, "QSGSoftwareLayer") == 0) {
-            pixmap = static_cast<QSGSoftwareLayer *>(texture)->pixmap();
-        } else if (qstrcmp(kind, "QSGSoftwarePixmapTexture") == 0) {
-            pixmap = static_cast<QSGSoftwarePixmapTexture *>(texture)->pixmap();
+        bool isLayer = false;
+        if (const QPixmap *pixels = softwarePixmap(texture, &isLayer)) {
+            pixmap = *pixels;
         } else {
             static bool warned = false;
             if (!warned) {
                 warned = true;
-                qCWarning(lcPlicoraShadow) << "ShadowedTexture: cannot read a texture of kind" << kind << "on the software renderer";
+                qCWarning(lcPlicoraShadow) << "ShadowedTexture: cannot read a texture of kind" << texture->metaObject()->className()
+                                           << "on the software renderer";
             }
         }
     }
@@ -261,20 +276,19 @@ void SoftwareShadowNode::preprocess()
         return;
     }
     bool updated = dynamic->updateTexture();
-    if (m_dpr == 1.0 && qstrcmp(texture->metaObject()->className(), "QSGSoftwareLayer") == 0) {
+    bool isLayer = false;
+    QPixmap *pixmap = m_dpr == 1.0 ? softwarePixmap(texture, &isLayer) : nullptr;
+    if (isLayer && !pixmap->isNull() && !pixmap->hasAlphaChannel()) {
         // The software renderer's layers start as opaque pixmaps, which would
         // paint what is transparent in the layered item black over our fill.
         // Given an alpha channel, a layer keeps it until it changes size; it
         // is then grabbed again at once. Layers at other device-pixel ratios
         // draw nothing into such a pixmap, so they stay opaque.
-        auto *layer = static_cast<QSGSoftwareLayer *>(texture);
-        const QPixmap &pixmap = layer->pixmap();
-        if (!pixmap.isNull() && !pixmap.hasAlphaChannel()) {
-            const_cast<QPixmap &>(pixmap).fill(Qt::transparent);
-            layer->markDirtyTexture();
-            layer->scheduleUpdate();
-            updated = layer->updateTexture() || updated;
-        }
+        pixmap->fill(Qt::transparent);
+        auto *layer = qobject_cast<QSGLayer *>(texture);
+        layer->markDirtyTexture();
+        layer->scheduleUpdate();
+        updated = layer->updateTexture() || updated;
     }
     // The software renderer paints only what changed: new layer content
     // must mark this node.

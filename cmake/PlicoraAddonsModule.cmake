@@ -65,6 +65,7 @@ function(plicora_addons_add_module target)
         set_target_properties(${target} PROPERTIES AUTOMOC_MOC_OPTIONS "${moc_options}")
     endif()
 
+    set_property(GLOBAL APPEND PROPERTY PLICORA_ADDONS_MODULE_TARGETS ${target})
     if(NOT arg_NO_INSTALL)
         plicora_addons_install_module(${target} "${uri_path}")
     endif()

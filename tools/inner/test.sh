@@ -34,8 +34,13 @@ echo "qmllint: no warnings"
 
 echo "== Ahead-of-time compilation"
 cmake --build "$build" --target all_aotstats >/dev/null
-stats=$(find "$build" -name all_aotstats.txt | head -n1)
-[ -n "$stats" ] && grep -E -i 'total|compiled|modules' "$stats" | tail -n 4
+# Per module: how many bindings and functions became C++, the rest stay interpreted.
+awk '/^Module /{ module = $2 }
+     /^  [0-9]+ of [0-9]+ .*compiled to Cpp/{ done[module] += $1; all[module] += $3 }
+     END {
+         for (m in all) { printf "aot: %s %d of %d (%.0f%%)\n", m, done[m], all[m], 100 * done[m] / all[m]; d += done[m]; a += all[m] }
+         if (a) printf "aot: total %d of %d (%.0f%%) compiled ahead of time\n", d, a, 100 * d / a
+     }' "$build/.rcc/qmlcache/all_aotstats.txt" | sort
 
 echo "== Tests"
 export CTEST_OUTPUT_ON_FAILURE=1

@@ -132,6 +132,8 @@ T.ToolBar {
             visible: root.showCloseButton
             display: T.AbstractButton.IconOnly
             icon.name: "dialog-close"
+            // In the theme's text colour, as the banner's own text.
+            icon.color: Plicora.Theme.textColor
             text: i18ndc("plicora-addons6", "@action:button", "Close")
 
             Accessible.role: Accessible.Button

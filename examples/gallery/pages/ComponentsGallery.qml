@@ -102,7 +102,7 @@ Page {
                     ListElement { person: "John (Work)"; detail: "Text before the bracket"; picture: "" }
                     ListElement { person: "42"; detail: "A number: an icon"; picture: "" }
                 }
-                delegate: ItemDelegate {
+                delegate: T.ItemDelegate {
                     id: row
 
                     required property string person
@@ -110,7 +110,20 @@ Page {
                     required property string picture
 
                     width: ListView.view.width
+                    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                                             implicitContentHeight + topPadding + bottomPadding)
+                    verticalPadding: Plicora.Units.smallSpacing
+                    horizontalPadding: Plicora.Units.largeSpacing
+                    hoverEnabled: true
                     text: row.person
+
+                    background: Rectangle {
+                        radius: Plicora.Units.smallSpacing
+                        color: row.down ? Plicora.ColorUtils.tintWithAlpha(Plicora.Theme.backgroundColor, Plicora.Theme.highlightColor, 0.3)
+                             : row.hovered ? Plicora.ColorUtils.tintWithAlpha(Plicora.Theme.backgroundColor, Plicora.Theme.highlightColor, 0.1)
+                             : "transparent"
+                    }
+
                     contentItem: RowLayout {
                         spacing: Plicora.Units.largeSpacing
 
@@ -124,12 +137,14 @@ Page {
                             Layout.fillWidth: true
                             spacing: 0
 
-                            Label {
+                            Text {
                                 Layout.fillWidth: true
                                 text: row.person
+                                color: Plicora.Theme.textColor
+                                font: Plicora.Theme.defaultFont
                                 elide: Text.ElideRight
                             }
-                            Label {
+                            Text {
                                 Layout.fillWidth: true
                                 text: row.detail
                                 color: Plicora.Theme.disabledTextColor

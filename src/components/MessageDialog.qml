@@ -229,10 +229,22 @@ T.Dialog {
         }
     }
 
-    footer: RowLayout {
+    footer: GridLayout {
+        id: footerRow
+
+        // One row while the check box and the buttons fit side by side;
+        // otherwise the check box goes above the buttons rather than the
+        // buttons reaching out of the dialog. What the buttons need is the
+        // width of their row: some styles ask for more for a lone button.
+        readonly property bool __fits: root.dontShowAgainName === ""
+                                      || dontShowAgainBox.implicitWidth + footerRow.columnSpacing + buttonBox.implicitContentWidth
+                                         + buttonBox.leftPadding + buttonBox.rightPadding <= footerRow.width
+
         LayoutMirroring.enabled: root.__mirrored
         LayoutMirroring.childrenInherit: true
-        spacing: Plicora.Units.largeSpacing
+        columns: footerRow.__fits ? 2 : 1
+        columnSpacing: Plicora.Units.largeSpacing
+        rowSpacing: 0
 
         FormCard.FormCheckDelegate {
             id: dontShowAgainBox
@@ -247,9 +259,13 @@ T.Dialog {
         }
 
         QQC2.DialogButtonBox {
+            id: buttonBox
+
             objectName: "messageDialogButtonBox"
             standardButtons: root.standardButtons
             padding: Plicora.Units.largeSpacing + Plicora.Units.smallSpacing
+            // The dialog's own background shows through.
+            background: null
             Layout.fillWidth: true
 
             onAccepted: root.accepted()

@@ -466,6 +466,40 @@ TestCase {
         }
     }
 
+    function test_footer_data() {
+        return [
+            { tag: "OK alone, beside the check box", buttons: T.Dialog.Ok, name: "footer", rows: 1 },
+            { tag: "three buttons, below the check box", buttons: T.Dialog.Save | T.Dialog.Discard | T.Dialog.Cancel, name: "footer", rows: 2 },
+            { tag: "three buttons, no check box", buttons: T.Dialog.Save | T.Dialog.Discard | T.Dialog.Cancel, name: "", rows: 1 },
+        ];
+    }
+
+    // However many buttons, they stay inside the dialog.
+    function test_footer(data) {
+        const dialog = makeDialog({ standardButtons: data.buttons, dontShowAgainName: data.name === "" ? "" : uniqueName(data.name) });
+        dialog.open();
+        tryCompare(dialog, "opened", true);
+        const box = checkBox(dialog);
+        const buttons = findChild(dialog.footer, "messageDialogButtonBox") as Item;
+        compare(box.visible, data.name !== "");
+        if (data.name !== "") {
+            if (data.rows === 1) {
+                compare(box.y, buttons.y);
+                verify(box.x + box.width <= buttons.x);
+            } else {
+                verify(buttons.y >= box.y + box.height);
+            }
+        }
+        for (const which of [T.Dialog.Ok, T.Dialog.Save, T.Dialog.Discard, T.Dialog.Cancel]) {
+            const target = button(dialog, which);
+            if (!target)
+                continue;
+            const left = target.mapToItem(dialog.footer, 0, 0).x;
+            verify(left >= 0, "left edge " + left);
+            verify(left + target.width <= dialog.footer.width, "right edge " + (left + target.width) + " of " + dialog.footer.width);
+        }
+    }
+
     // The page behind is dimmed with black at 30 %.
     function test_dimming() {
         const dialog = makeDialog({});

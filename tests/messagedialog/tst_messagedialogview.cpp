@@ -168,7 +168,6 @@ private Q_SLOTS:
         QVERIFY(ok && cancel);
 
         QTRY_COMPARE(sceneX(icon) > sceneX(heading), rightToLeft);
-        QCOMPARE(sceneX(checkBox) > sceneX(buttonBox), rightToLeft);
         QCOMPARE(checkBox->property("mirrored").toBool(), rightToLeft);
         QCOMPARE(buttonBox->property("mirrored").toBool(), rightToLeft);
 
@@ -176,7 +175,7 @@ private Q_SLOTS:
         const bool okLeftOfCancel = sceneX(ok) < sceneX(cancel);
         QGuiApplication::setLayoutDirection(rightToLeft ? Qt::LeftToRight : Qt::RightToLeft);
         QTRY_COMPARE(sceneX(icon) > sceneX(heading), !rightToLeft);
-        QCOMPARE(sceneX(checkBox) > sceneX(buttonBox), !rightToLeft);
+        QCOMPARE(checkBox->property("mirrored").toBool(), !rightToLeft);
         QTRY_COMPARE(sceneX(ok) < sceneX(cancel), !okLeftOfCancel);
     }
 

@@ -33,8 +33,15 @@ Page {
         galleryConfig.sync();
         const lines = [];
         for (const dialog of page.rememberingDialogs) {
-            if (galleryConfig.hasKey("Notification Messages", dialog.dontShowAgainName))
-                lines.push("“" + dialog.title + "”: " + galleryConfig.readEntry("Notification Messages", dialog.dontShowAgainName));
+            if (!galleryConfig.hasKey("Notification Messages", dialog.dontShowAgainName))
+                continue;
+            const positive = galleryConfig.readEntry("Notification Messages", dialog.dontShowAgainName).toLowerCase() === "true";
+            let answer = "not shown again";
+            if (dialog === unsavedDialog)
+                answer = positive ? "Save" : "Discard";
+            else if (dialog === replaceDialog)
+                answer = "Yes";
+            lines.push("“" + dialog.title + "” → " + answer);
         }
         return lines.length > 0 ? "Remembered: " + lines.join(", ") : "Nothing remembered: every dialog asks.";
     }

@@ -49,6 +49,33 @@ T.CheckDelegate {
         control: root
     }
 
+    // The template's press action only emits `clicked` and its toggle action
+    // flips `checked` without `toggled`; callers that store the setting on
+    // `toggled` would miss both. They do what a click on the row does.
+    Accessible.onPressAction: {
+        if (root.enabled) {
+            root._advance();
+            root.clicked();
+        }
+    }
+    Accessible.onToggleAction: {
+        if (root.enabled) {
+            root._advance();
+        }
+    }
+
+    function _advance(): void {
+        const next = root.nextCheckState;
+        if (typeof next === "function") {
+            root.checkState = next();
+        } else if (root.tristate) {
+            root.checkState = (root.checkState + 1) % 3;
+        } else {
+            root.toggle();
+            root.toggled();
+        }
+    }
+
     Layout.fillWidth: true
 
     contentItem: RowLayout {

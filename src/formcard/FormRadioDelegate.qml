@@ -43,6 +43,28 @@ T.RadioDelegate {
         control: root
     }
 
+    // The template's press action only emits `clicked` and its toggle action
+    // would uncheck the row without `toggled`. Both check the row as a click
+    // does, and leave a checked row checked.
+    Accessible.onPressAction: {
+        if (root.enabled) {
+            root._check();
+            root.clicked();
+        }
+    }
+    Accessible.onToggleAction: {
+        if (root.enabled) {
+            root._check();
+        }
+    }
+
+    function _check(): void {
+        if (!root.checked) {
+            root.toggle();
+            root.toggled();
+        }
+    }
+
     Layout.fillWidth: true
 
     contentItem: RowLayout {

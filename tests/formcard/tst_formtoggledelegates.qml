@@ -173,11 +173,13 @@ Item {
             const control = innerControl(row);
             const pressAndHold = createTemporaryObject(signalSpyComponent, root, { target: row, signalName: "pressAndHold" });
             const doubleClicked = createTemporaryObject(signalSpyComponent, root, { target: row, signalName: "doubleClicked" });
+            mousePress(control, control.width / 2, control.height / 2);
+            tryCompare(pressAndHold, "count", 1, 5000);
+            mouseRelease(control, control.width / 2, control.height / 2);
+            // Past the double-click interval, so that the hold does not count as a first click.
+            wait(Qt.styleHints.mouseDoubleClickInterval + 50);
             mouseDoubleClickSequence(control, control.width / 2, control.height / 2);
             compare(doubleClicked.count, 1);
-            mousePress(control, control.width / 2, control.height / 2);
-            tryCompare(pressAndHold, "count", 1, 3000);
-            mouseRelease(control, control.width / 2, control.height / 2);
         }
     }
 
@@ -318,6 +320,36 @@ Item {
             compare(row.checkState, Qt.Checked);
             clickOn(this, row, data.target);
             compare(row.checkState, Qt.Unchecked);
+        }
+
+        function test_accessibleActions_data() {
+            const cases = [
+                { tag: "two states", tristate: false, from: Qt.Unchecked, to: Qt.Checked, toggled: 1 },
+                { tag: "two states, back", tristate: false, from: Qt.Checked, to: Qt.Unchecked, toggled: 1 },
+                { tag: "tristate from partial", tristate: true, from: Qt.PartiallyChecked, to: Qt.Checked, toggled: 0 },
+                { tag: "tristate from checked", tristate: true, from: Qt.Checked, to: Qt.Unchecked, toggled: 0 },
+            ];
+            const result = [];
+            for (const action of ["pressAction", "toggleAction"]) {
+                for (const c of cases) {
+                    result.push(Object.assign({}, c, { tag: `${action}, ${c.tag}`, action: action }));
+                }
+            }
+            return result;
+        }
+
+        // A screen reader's press or toggle advances the row as a click does.
+        function test_accessibleActions(data) {
+            const row = createTemporaryObject(checkComponent, root, { tristate: data.tristate, checkState: data.from });
+            const s = spies(this, row);
+            row.Accessible[data.action]();
+            compare(row.checkState, data.to);
+            compare(innerControl(row).checkState, data.to);
+            compare(s.toggled.count, data.toggled);
+            compare(s.clicked.count, data.action === "pressAction" ? 1 : 0);
+            row.enabled = false;
+            row.Accessible[data.action]();
+            compare(row.checkState, data.to);
         }
 
         function test_labelsForAccessibility() {

@@ -61,6 +61,10 @@ T.ApplicationWindow {
 
     onGlobalDrawerChanged: root._adoptDrawer(root.globalDrawer)
     onContextDrawerChanged: root._adoptDrawer(root.contextDrawer)
+    Component.onCompleted: {
+        root._adoptDrawer(root.globalDrawer);
+        root._adoptDrawer(root.contextDrawer);
+    }
 
     // A drawer given as a property value has no parent yet; it belongs over
     // this window's content.

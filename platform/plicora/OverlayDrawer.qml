@@ -64,6 +64,11 @@ T.Drawer {
         else
             root.close();
     }
+    // Declared open: it opens once it is complete.
+    Component.onCompleted: {
+        if (root.drawerOpen)
+            root.open();
+    }
     onOpened: root.drawerOpen = true
     onClosed: root.drawerOpen = false
 

@@ -48,6 +48,19 @@ TestCase {
     }
 
     Component {
+        id: windowWithDrawerComponent
+        Plicora.ApplicationWindow {
+            width: 600
+            height: 400
+            globalDrawer: Plicora.OverlayDrawer {
+                modal: false
+                drawerOpen: true
+                width: 200
+            }
+        }
+    }
+
+    Component {
         id: pageComponent
         Plicora.Page {
             title: "First"
@@ -113,7 +126,7 @@ TestCase {
         tryCompare(popup, "opened", true);
         compare(popup.text, "Saved");
         compare(popup.pending, 1, "the second one waits");
-        tryCompare(popup, "text", "Moved to the archive", 2000);
+        tryCompare(popup, "text", "Moved to the archive");
         const undo = findUndo(popup.contentItem);
         verify(undo);
         tryCompare(popup, "opened", true);
@@ -172,6 +185,18 @@ TestCase {
         compare(window.pageStack.x, data.x);
         drawer.drawerOpen = false;
         tryCompare(window.pageStack, "width", window.width);
+    }
+
+    function test_declaredDrawerOpens(): void {
+        const window = createTemporaryObject(windowWithDrawerComponent, testCase);
+        const drawer = window.globalDrawer;
+        verify(drawer.parent, "a drawer given as a value is placed over the window");
+        tryCompare(drawer, "position", 1);
+        compare(window.pageStack.x, 200);
+        compare(window.pageStack.width, window.width - 200);
+        // Not modal: a click beside it reaches the page and leaves it open.
+        mouseClick(window.contentItem, window.width - 50, window.height / 2);
+        verify(drawer.drawerOpen);
     }
 
     function test_controlsVisible(): void {

@@ -80,6 +80,16 @@ TestCase {
     }
 
     Component {
+        id: titleDelegatePageComponent
+        Plicora.ScrollablePage {
+            title: "Hidden title"
+            titleDelegate: Plicora.SearchField {
+                objectName: "titleField"
+            }
+        }
+    }
+
+    Component {
         id: actionsPageComponent
         Plicora.Page {
             title: "With actions"
@@ -330,6 +340,24 @@ TestCase {
         waitForRendering(row);
         const button = findButton(page.parent, "Edit the note");
         compare(button !== null && button.visible, data.shown);
+    }
+
+    function test_titleDelegateReplacesTitle(): void {
+        const row = makeRow();
+        const page = row.push(titleDelegatePageComponent);
+        waitForRendering(row);
+        const field = findChild(page.parent, "titleField");
+        verify(field && field.visible, "the delegate is in the page's header");
+        const texts = [];
+        const visit = item => {
+            for (const child of item.children) {
+                if (child.visible && child.text === "Hidden title")
+                    texts.push(child);
+                visit(child);
+            }
+        };
+        visit(page.parent);
+        compare(texts.length, 0, "and the title is not");
     }
 
     function findButton(item: Item, text: string): T.AbstractButton {

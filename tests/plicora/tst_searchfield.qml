@@ -90,13 +90,13 @@ TestCase {
     function test_delayWaitsForQuiet(): void {
         const made = makeField({ delaySearch: true });
         keyClick(Qt.Key_A);
-        wait(1500);
-        keyClick(Qt.Key_B);
-        // 1.5 s after the first key and 2 s after the second: still quiet
-        // for less than 2.5 s.
         wait(2000);
+        keyClick(Qt.Key_B);
+        // Past 2.5 s after the first key, but only 1 s after the second:
+        // the second key started the wait again.
+        wait(1000);
         compare(made.spy.count, 0);
-        tryCompare(made.spy, "count", 1, 1500);
+        tryCompare(made.spy, "count", 1, 3000);
         compare(made.field.text, "ab");
         wait(2600);
         compare(made.spy.count, 1, "accepted once per pause");

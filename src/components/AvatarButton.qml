@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 import QtQuick
-import QtQuick.Controls as QQC2
 import QtQuick.Templates as T
 import org.vexal.plicora as Plicora
 import org.vexal.plicoraaddons.components
@@ -46,9 +45,9 @@ T.AbstractButton {
     Accessible.role: Accessible.Button
     Accessible.name: root.text
 
-    QQC2.ToolTip.text: root.text
-    QQC2.ToolTip.delay: Plicora.Units.toolTipDelay
-    QQC2.ToolTip.visible: root.hovered && root.text.length > 0
+    T.ToolTip.text: root.text
+    T.ToolTip.delay: Plicora.Units.toolTipDelay
+    T.ToolTip.visible: root.hovered && root.text.length > 0
 
     contentItem: Avatar {
         id: avatar

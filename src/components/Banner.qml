@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 import QtQuick
-import QtQuick.Controls as QQC2
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import org.vexal.plicora as Plicora
@@ -121,7 +120,7 @@ T.ToolBar {
             onLinkActivated: link => root.linkActivated(link)
         }
 
-        QQC2.ToolButton {
+        T.ToolButton {
             id: closeButton
 
             objectName: "bannerCloseButton"
@@ -132,16 +131,41 @@ T.ToolBar {
             visible: root.showCloseButton
             display: T.AbstractButton.IconOnly
             icon.name: "dialog-close"
+            icon.width: Plicora.Units.iconSizes.smallMedium
+            icon.height: Plicora.Units.iconSizes.smallMedium
             // In the theme's text colour, as the banner's own text.
             icon.color: Plicora.Theme.textColor
             text: i18ndc("plicora-addons6", "@action:button", "Close")
+            padding: Plicora.Units.smallSpacing
+            hoverEnabled: true
+
+            implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                                    implicitContentWidth + leftPadding + rightPadding)
+            implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                                     implicitContentHeight + topPadding + bottomPadding)
 
             Accessible.role: Accessible.Button
             Accessible.name: closeButton.text
+            Accessible.onPressAction: closeButton.click()
 
-            QQC2.ToolTip.text: closeButton.text
-            QQC2.ToolTip.delay: Plicora.Units.toolTipDelay
-            QQC2.ToolTip.visible: Plicora.Settings.tabletMode ? closeButton.pressed : closeButton.hovered
+            T.ToolTip.text: closeButton.text
+            T.ToolTip.delay: Plicora.Units.toolTipDelay
+            T.ToolTip.visible: Plicora.Settings.tabletMode ? closeButton.pressed : closeButton.hovered
+
+            contentItem: Plicora.Icon {
+                implicitWidth: closeButton.icon.width
+                implicitHeight: closeButton.icon.height
+                source: closeButton.icon.name
+                color: closeButton.icon.color
+            }
+
+            background: Rectangle {
+                radius: Plicora.Units.smallSpacing
+                color: Plicora.ColorUtils.tintWithAlpha("transparent", Plicora.Theme.textColor,
+                                                        closeButton.down ? 0.2 : closeButton.hovered ? 0.07 : 0)
+                border.width: closeButton.visualFocus ? 1 : 0
+                border.color: Plicora.Theme.focusColor
+            }
 
             onClicked: root.visible = false
         }

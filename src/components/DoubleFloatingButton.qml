@@ -2,7 +2,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls as QQC2
 import QtQuick.Templates as T
 import org.vexal.plicora as Plicora
 
@@ -86,9 +85,9 @@ Plicora.ShadowedRectangle {
         Accessible.name: half.text
         Accessible.description: half.__tooltip
 
-        QQC2.ToolTip.text: half.__tooltip
-        QQC2.ToolTip.delay: Plicora.Units.toolTipDelay
-        QQC2.ToolTip.visible: half.hovered && half.__tooltip.length > 0
+        T.ToolTip.text: half.__tooltip
+        T.ToolTip.delay: Plicora.Units.toolTipDelay
+        T.ToolTip.visible: half.hovered && half.__tooltip.length > 0
 
         contentItem: Item {
             implicitWidth: half.__effectiveIconSize.width
@@ -149,7 +148,7 @@ Plicora.ShadowedRectangle {
     shadow.size: 10
     shadow.xOffset: 0
     shadow.yOffset: 2
-    shadow.color: Qt.rgba(0, 0, 0, 0.2)
+    shadow.color: "#33000000"
 
     implicitHeight: Math.max(leadingButton.implicitBackgroundHeight + leadingButton.topInset + leadingButton.bottomInset,
                              leadingButton.implicitContentHeight + leadingButton.topPadding + leadingButton.bottomPadding)

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 import QtQuick
-import QtQuick.Controls as QQC2
 import QtQuick.Templates as T
 import org.vexal.plicora as Plicora
 
@@ -67,9 +66,9 @@ T.RoundButton {
     Accessible.name: root.text
     Accessible.description: root.__tooltip
 
-    QQC2.ToolTip.text: root.__tooltip
-    QQC2.ToolTip.delay: Plicora.Units.toolTipDelay
-    QQC2.ToolTip.visible: root.hovered && root.__tooltip.length > 0
+    T.ToolTip.text: root.__tooltip
+    T.ToolTip.delay: Plicora.Units.toolTipDelay
+    T.ToolTip.visible: root.hovered && root.__tooltip.length > 0
 
     contentItem: Item {
         implicitWidth: root.__effectiveIconSize.width
@@ -94,7 +93,7 @@ T.RoundButton {
             shadow.size: 10
             shadow.xOffset: 0
             shadow.yOffset: 2
-            shadow.color: Qt.rgba(0, 0, 0, 0.2)
+            shadow.color: "#33000000"
             border.width: 1
             color: {
                 if (root.pressed || root.visualFocus)

@@ -24,7 +24,7 @@ QQC2.ToolBar {
         radius: 5
         shadow.size: 15
         shadow.yOffset: 3
-        shadow.color: Qt.rgba(0, 0, 0, 0.2)
+        shadow.color: "#33000000"
         border.width: 1
         border.color: Plicora.ColorUtils.tintWithAlpha(Plicora.Theme.backgroundColor, Plicora.Theme.textColor,
                                                        Plicora.Theme.frameContrast)

@@ -115,6 +115,10 @@ TestCase {
         failOnWarning(/.?/);
     }
 
+    function cleanup(): void {
+        Plicora.Settings.tabletMode = undefined;
+    }
+
     function makeBanner(properties: var): Banner {
         const banner = createTemporaryObject(bannerComponent, root, properties);
         verify(banner);
@@ -215,6 +219,42 @@ TestCase {
         compare(activated.count, 0);
         banner.visible = true;
         verify(banner.visible);
+
+        // By keyboard too.
+        closeButton.forceActiveFocus(Qt.TabFocusReason);
+        keyClick(Qt.Key_Space);
+        verify(!banner.visible);
+    }
+
+    function test_closeButtonToolTip_data() {
+        return [
+            { tag: "desktop: on hover", tablet: false },
+            { tag: "tablet: while pressed", tablet: true },
+        ];
+    }
+
+    function test_closeButtonToolTip(data) {
+        Plicora.Settings.tabletMode = data.tablet;
+        const banner = makeBanner({ text: "Saved", showCloseButton: true });
+        const closeButton = part(banner, "bannerCloseButton");
+        settle(banner);
+        compare(closeButton.T.ToolTip.text, "Close");
+        compare(closeButton.T.ToolTip.delay, Plicora.Units.toolTipDelay);
+        const tip = closeButton.T.ToolTip;
+        const delay = Plicora.Units.toolTipDelay + 2000;
+        mouseMove(closeButton, closeButton.width / 2, closeButton.height / 2);
+        tryVerify(() => closeButton.hovered);
+        if (data.tablet) {
+            wait(Plicora.Units.toolTipDelay + 50);
+            verify(!tip.visible, "no tool tip on hover in tablet mode");
+            mousePress(closeButton);
+        }
+        tryCompare(tip, "visible", true, delay);
+        if (data.tablet)
+            mouseRelease(closeButton);
+        else
+            mouseMove(root, root.width - 1, root.height - 1);
+        tryCompare(tip, "visible", false, delay);
     }
 
     function test_links(): void {

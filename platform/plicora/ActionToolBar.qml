@@ -65,16 +65,18 @@ T.Control {
         if (!overflowNeeded && total <= available)
             return result;
         // Room for the overflow button first, then the actions that must
-        // stay, then the others in their order.
+        // stay, then the others in their order: once one does not fit, the
+        // rest follow it into the menu, so that the menu continues the bar.
         let used = overflowButton.implicitWidth;
-        const fits = width => used + spacing + width <= available;
         for (const pass of [true, false]) {
+            let full = false;
             for (const w of wanted) {
                 if (w.keep !== pass)
                     continue;
-                if (fits(w.width)) {
+                if (!full && used + spacing + w.width <= available) {
                     used += spacing + w.width;
                 } else {
+                    full = true;
                     result[w.index] = 2;
                 }
             }

@@ -248,6 +248,7 @@ T.Control {
         id: layerHeaderComponent
 
         PageHeader {
+            implicitHeight: root.globalToolBar.preferredHeight
             showBackButton: layerStack.depth > 1
                             && (root.globalToolBar.showNavigationButtons & ApplicationHeaderStyle.ShowBackButton)
             showActions: root._style !== ApplicationHeaderStyle.Titles

@@ -114,11 +114,14 @@ TestCase {
 
     function test_overflowKeepsOrder(data): void {
         const bar = createTemporaryObject(barComponent, root);
+        // A wide action before narrow ones: the narrow ones must not jump
+        // ahead of it into the bar.
+        bar.second.text = "Second action, with a much longer text than the others";
         bar.width = bar.implicitWidth - data.less;
         waitForRendering(bar);
         const shown = shownTexts(bar);
         verify(shown.length >= 1 && shown.length < 4, shown.join());
-        const expected = ["First action", "Second action", "Third action", "Fourth action"].slice(0, shown.length);
+        const expected = ["First action", bar.second.text, "Third action", "Fourth action"].slice(0, shown.length);
         compare(shown, expected, "the first actions stay, the last ones go into the menu");
         verify(overflowButton(bar).visible);
         // Everything that is shown fits.
@@ -148,6 +151,12 @@ TestCase {
         keyClick(Qt.Key_Return);
         compare(spy.count, 1);
         tryCompare(menu, "visible", false);
+        // Escape closes it without choosing.
+        mouseClick(more);
+        tryCompare(menu, "opened", true);
+        keyClick(Qt.Key_Escape);
+        tryCompare(menu, "visible", false);
+        compare(spy.count, 1);
     }
 
     function test_hints(): void {

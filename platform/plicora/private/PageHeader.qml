@@ -66,10 +66,15 @@ T.ToolBar {
             visible: !(root._scrollablePage !== null && root._scrollablePage.titleDelegate !== null)
             text: root._page ? root._page.title : ""
             level: 2
-            Layout.fillWidth: !actionBar.visible
             Layout.maximumWidth: implicitWidth
             Layout.minimumWidth: Math.min(implicitWidth, Units.gridUnit * 4)
             Layout.alignment: Qt.AlignVCenter
+        }
+
+        Item {
+            // Keeps the title at the start when there are no actions.
+            visible: !actionBar.visible
+            Layout.fillWidth: true
         }
 
         ActionToolBar {

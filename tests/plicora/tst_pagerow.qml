@@ -252,13 +252,18 @@ TestCase {
 
     function test_goBackWide(): void {
         const row = makeRow({ width: 650 });
-        row.push([pageComponent, pageComponent, pageComponent]);
+        const pages = row.push([pageComponent, pageComponent, pageComponent]);
         verify(row.wideMode);
-        // The first page is scrolled out: back brings it back by removing the last.
+        // Back removes the current page: the previous one is in view.
         verify(row.goBack());
         compare(row.depth, 2);
-        verify(!row.goBack(), "both pages are in view");
-        compare(row.depth, 2);
+        compare(row.currentIndex, 1);
+        row.push(pageComponent);
+        row.currentIndex = 1;
+        verify(row.goBack(), "from an earlier column");
+        compare(row.depth, 1, "the current page and those after it go");
+        verify(!row.goBack(), "nothing before the first page");
+        compare(row.depth, 1);
     }
 
     function test_backRequestedKeepsPage(): void {
@@ -287,12 +292,25 @@ TestCase {
         compare(row.currentIndex, 0);
     }
 
-    function test_navigationButtonsFollowSettings(): void {
-        const row = makeRow({ width: 400 });
+    function test_navigationButtonsFollowSettings_data() {
+        return [
+            { tag: "narrow", width: 400, headerOf: 1 },
+            { tag: "wide", width: 1000, headerOf: 0 }
+        ];
+    }
+
+    function test_navigationButtonsFollowSettings(data): void {
+        const row = makeRow({ width: data.width });
         row.push([pageComponent, pageComponent]);
+        // On the first column in view.
+        const back = findBackButton(row.get(data.headerOf).parent);
+        verify(back.visible);
+        mouseClick(back);
+        compare(row.currentIndex, 0);
+        row.push(pageComponent);
         row.globalToolBar.showNavigationButtons = Plicora.ApplicationHeaderStyle.NoNavigationButtons;
-        const back = findBackButton(row.currentItem.parent);
         verify(!back.visible);
+        verify(!findBackButton(row.get(data.headerOf).parent).visible);
     }
 
     function findBackButton(item: Item): T.AbstractButton {

@@ -234,11 +234,9 @@ T.Dialog {
 
         // One row while the check box and the buttons fit side by side;
         // otherwise the check box goes above the buttons rather than the
-        // buttons reaching out of the dialog. What the buttons need is the
-        // width of their row: some styles ask for more for a lone button.
+        // buttons reaching out of the dialog.
         readonly property bool __fits: root.dontShowAgainName === ""
-                                      || dontShowAgainBox.implicitWidth + footerRow.columnSpacing + buttonBox.implicitContentWidth
-                                         + buttonBox.leftPadding + buttonBox.rightPadding <= footerRow.width
+                                      || dontShowAgainBox.implicitWidth + footerRow.columnSpacing + buttonBox.implicitWidth <= footerRow.width
 
         LayoutMirroring.enabled: root.__mirrored
         LayoutMirroring.childrenInherit: true
@@ -258,15 +256,38 @@ T.Dialog {
             Layout.fillWidth: true
         }
 
-        QQC2.DialogButtonBox {
+        T.DialogButtonBox {
             id: buttonBox
 
             objectName: "messageDialogButtonBox"
+            implicitWidth: Math.max(buttonBox.implicitBackgroundWidth + buttonBox.leftInset + buttonBox.rightInset,
+                                    buttonBox.implicitContentWidth + buttonBox.leftPadding + buttonBox.rightPadding)
+            implicitHeight: Math.max(buttonBox.implicitBackgroundHeight + buttonBox.topInset + buttonBox.bottomInset,
+                                     buttonBox.implicitContentHeight + buttonBox.topPadding + buttonBox.bottomPadding)
+            contentWidth: buttonRow.contentWidth
             standardButtons: root.standardButtons
+            position: T.DialogButtonBox.Footer
+            // At the end of the row. The box mirrors its alignment but only
+            // places its buttons again when the alignment changes, so the
+            // value changes, to the same effect, with the direction.
+            alignment: root.__mirrored ? Qt.AlignRight | Qt.AlignVCenter : Qt.AlignRight
             padding: Plicora.Units.largeSpacing + Plicora.Units.smallSpacing
-            // The dialog's own background shows through.
-            background: null
+            spacing: Plicora.Units.smallSpacing
             Layout.fillWidth: true
+
+            // The buttons of the application's style.
+            delegate: QQC2.Button {}
+
+            contentItem: ListView {
+                id: buttonRow
+
+                implicitWidth: buttonRow.contentWidth
+                model: buttonBox.contentModel
+                spacing: buttonBox.spacing
+                orientation: ListView.Horizontal
+                boundsBehavior: Flickable.StopAtBounds
+                interactive: false
+            }
 
             onAccepted: root.accepted()
             onDiscarded: root.discarded()

@@ -12,6 +12,7 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -169,6 +170,15 @@ private Q_SLOTS:
 
         QTRY_COMPARE(sceneX(icon) > sceneX(heading), rightToLeft);
         QCOMPARE(checkBox->property("mirrored").toBool(), rightToLeft);
+        // The buttons gather at the end of the row: the right, or the left.
+        const auto buttonsAtRight = [&] {
+            const qreal boxLeft = sceneX(buttonBox);
+            const qreal boxRight = boxLeft + buttonBox->width();
+            const qreal buttonsLeft = std::min(sceneX(ok), sceneX(cancel));
+            const qreal buttonsRight = std::max(sceneX(ok) + ok->width(), sceneX(cancel) + cancel->width());
+            return boxRight - buttonsRight < buttonsLeft - boxLeft;
+        };
+        QCOMPARE(buttonsAtRight(), !rightToLeft);
         QCOMPARE(buttonBox->property("mirrored").toBool(), rightToLeft);
 
         // Turned the other way, everything follows, the order of the buttons too.
@@ -177,6 +187,7 @@ private Q_SLOTS:
         QTRY_COMPARE(sceneX(icon) > sceneX(heading), !rightToLeft);
         QCOMPARE(checkBox->property("mirrored").toBool(), !rightToLeft);
         QTRY_COMPARE(sceneX(ok) < sceneX(cancel), !okLeftOfCancel);
+        QCOMPARE(buttonsAtRight(), rightToLeft);
     }
 
     void accessibility()

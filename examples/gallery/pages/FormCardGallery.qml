@@ -42,6 +42,16 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
+            // Outlines the narrow window against the rest of the gallery.
+            Rectangle {
+                anchors.fill: page
+                anchors.margins: -1
+                visible: gallery.narrow
+                color: "transparent"
+                border.color: Plicora.ColorUtils.linearInterpolation(Plicora.Theme.backgroundColor, Plicora.Theme.textColor,
+                                                                     Plicora.Theme.frameContrast)
+            }
+
             FormCard.FormCardPage {
                 id: page
 
@@ -166,7 +176,7 @@ Item {
                     FormCard.FormButtonDelegate {
                         text: "Fonts"
                         description: "Noto Sans, 10 pt"
-                        icon.name: "preferences-desktop-font"
+                        icon.name: "font-select"
                     }
                 }
 
@@ -181,7 +191,7 @@ Item {
                         text: "Do not disturb"
                         description: "Hides every notification until you turn it off"
                         leading: Plicora.Icon {
-                            source: "notifications-disabled"
+                            source: "preferences-desktop-notification-bell"
                             implicitWidth: Plicora.Units.iconSizes.smallMedium
                             implicitHeight: Plicora.Units.iconSizes.smallMedium
                         }

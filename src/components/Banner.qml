@@ -146,7 +146,6 @@ T.ToolBar {
 
             Accessible.role: Accessible.Button
             Accessible.name: closeButton.text
-            Accessible.onPressAction: closeButton.click()
 
             T.ToolTip.text: closeButton.text
             T.ToolTip.delay: Plicora.Units.toolTipDelay

@@ -86,6 +86,8 @@ Page {
                 id: people
 
                 anchors.fill: parent
+                // The last rows scroll clear of the floating buttons.
+                bottomMargin: addButton.height
                 clip: true
                 activeFocusOnTab: true
                 model: ListModel {
@@ -173,6 +175,8 @@ Page {
             }
 
             FloatingButton {
+                id: addButton
+
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
                 margins: Plicora.Units.largeSpacing

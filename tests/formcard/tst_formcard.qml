@@ -345,6 +345,73 @@ Item {
     }
 
     Component {
+        id: pageComponent
+
+        FormCard.FormCardPage {
+            property alias heading: heading
+            property alias card: card
+            property alias sectionText: sectionText
+
+            width: Plicora.Units.gridUnit * 30 + 200
+            height: 400
+
+            FormCard.FormHeader {
+                id: heading
+
+                title: "General"
+            }
+            FormCard.FormCard {
+                id: card
+
+                FormCard.FormTextDelegate {
+                    text: "Version"
+                }
+            }
+            FormCard.FormSectionText {
+                id: sectionText
+
+                text: "Shown in the About dialog."
+            }
+        }
+    }
+
+    Component {
+        id: plainPageComponent
+
+        Plicora.ScrollablePage {}
+    }
+
+    TestCase {
+        name: "FormCardPage"
+        when: windowShown
+
+        function init() {
+            failOnWarning(/.?/);
+        }
+
+        function test_column() {
+            const page = createTemporaryObject(pageComponent, root);
+            const plain = createTemporaryObject(plainPageComponent, root);
+            compare(page.topPadding, 0);
+            compare(page.leftPadding, 0);
+            compare(page.rightPadding, 0);
+            compare(page.bottomPadding, plain.bottomPadding);
+            // One column, no gaps: the heading sits right on its card.
+            const column = page.card.parent;
+            compare(page.heading.parent, column);
+            compare(page.sectionText.parent, column);
+            compare(column.spacing, 0);
+            compare(page.cards.length, 3);
+            tryCompare(page.card, "width", page.width);
+            compare(page.heading.width, page.width);
+            compare(page.card.y, page.heading.y + page.heading.height);
+            // On a wide page the heading lines up with the centred card.
+            verify(page.card.cardWidthRestricted);
+            compare(page.heading.children[0].x, page.card.children[0].x);
+        }
+    }
+
+    Component {
         id: sectionTextColumnComponent
 
         ColumnLayout {

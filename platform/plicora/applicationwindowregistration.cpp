@@ -129,10 +129,38 @@ void PlicoraApplicationWindowRegistration::registerWindow()
         return;
     }
     m_list->add(m_window);
+
+    if (!m_window->parent()) {
+        m_visibleConnection = connect(m_window, &QWindow::visibleChanged, this, &PlicoraApplicationWindowRegistration::keepWhileShown);
+        // createObject() hands the window to the script engine only once the
+        // window is complete, after this point.
+        QMetaObject::invokeMethod(this, &PlicoraApplicationWindowRegistration::keepWhileShown, Qt::QueuedConnection);
+    }
+}
+
+void PlicoraApplicationWindowRegistration::keepWhileShown()
+{
+    if (!m_window || m_window->parent()) {
+        return;
+    }
+    if (m_window->isVisible()) {
+        if (QJSEngine::objectOwnership(m_window) == QJSEngine::JavaScriptOwnership) {
+            QJSEngine::setObjectOwnership(m_window, QJSEngine::CppOwnership);
+            m_scriptOwned = true;
+        }
+    } else if (m_scriptOwned) {
+        QJSEngine::setObjectOwnership(m_window, QJSEngine::JavaScriptOwnership);
+        m_scriptOwned = false;
+    }
 }
 
 void PlicoraApplicationWindowRegistration::unregisterWindow()
 {
+    QObject::disconnect(m_visibleConnection);
+    if (m_window && m_scriptOwned) {
+        QJSEngine::setObjectOwnership(m_window, QJSEngine::JavaScriptOwnership);
+    }
+    m_scriptOwned = false;
     if (m_list && m_window) {
         m_list->remove(m_window);
     }

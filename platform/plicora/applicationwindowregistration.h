@@ -26,6 +26,11 @@ class PlicoraApplicationWindowList;
  * a document that declares its own applicationWindow function or property
  * shadows it for the objects of that document.
  *
+ * A window that script code created without a parent (createObject(null))
+ * belongs to the script engine, which could collect it while the user still
+ * sees it. While such a window is shown, it is kept; once hidden, it belongs
+ * to the script engine again. Windows owned by C++ are left as they are.
+ *
  * Properties: `window` (the window to register; may change).
  *
  * Accessibility: none, it is not shown.
@@ -54,8 +59,11 @@ Q_SIGNALS:
 private:
     void registerWindow();
     void unregisterWindow();
+    void keepWhileShown();
 
     QPointer<QQuickWindow> m_window;
+    QMetaObject::Connection m_visibleConnection;
+    bool m_scriptOwned = false;
     QPointer<PlicoraApplicationWindowList> m_list;
     bool m_complete = false;
 };

@@ -20,6 +20,11 @@ Plicora.Separator {
     property Item above: null
     property Item below: null
 
+    readonly property real _sideMargin: {
+        const margins = root.parent ? Number(Reflect.get(root.parent, "_internal_formcard_margins")) : 0;
+        return margins ? margins : Plicora.Units.largeSpacing;
+    }
+
     function _isHighlighted(item: Item): bool {
         const control = item as T.Control;
         if (!control || !control.background || !control.enabled) {
@@ -36,11 +41,6 @@ Plicora.Separator {
     Layout.leftMargin: root._sideMargin
     Layout.rightMargin: root._sideMargin
     Layout.fillWidth: true
-
-    readonly property real _sideMargin: {
-        const margins = root.parent ? Number(Reflect.get(root.parent, "_internal_formcard_margins")) : 0;
-        return margins ? margins : Plicora.Units.largeSpacing;
-    }
 
     // Looked up late: while the separator is still being created the focus
     // chain would give back the separator itself.

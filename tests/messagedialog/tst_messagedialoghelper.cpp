@@ -21,6 +21,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -87,10 +88,10 @@ void save(MessageDialogHelper &helper, const QString &kind, const QString &name)
 int runChild(QStringList arguments)
 {
     MessageDialogHelper helper;
-    Config *config = nullptr;
+    std::unique_ptr<Config> config;
     if (arguments.size() >= 2 && arguments.at(0) == "--config"_L1) {
-        config = new Config(arguments.at(1));
-        helper.setConfig(config);
+        config = std::make_unique<Config>(arguments.at(1));
+        helper.setConfig(config.get());
         arguments = arguments.mid(2);
     }
     if (arguments.size() == 2 && arguments.at(0) == "read"_L1) {

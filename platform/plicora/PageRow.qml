@@ -37,9 +37,10 @@ import QtQuick.Templates as T
  *   .preferredHeight (the height of page headers).
  * - goBack(), goForward(): what the back and forward buttons do. Back closes
  *   the top layer; else, on a narrow row, it shows the previous page, and on
- *   a wide one, where that page is in view, it removes the current page and
- *   those after it. It first emits the leaving page's backRequested(event);
- *   a page (or a layer with such a signal) that accepts the event stays.
+ *   a wide one, while pages are out of view at the start, it removes the
+ *   current page and those after it, so that they come back into view. It
+ *   first emits the leaving page's backRequested(event); a page (or a layer
+ *   with such a signal) that accepts the event stays.
  *
  * Keyboard: Alt+Left and the mouse's back button go back; Escape closes the
  * top layer.
@@ -86,7 +87,9 @@ T.Control {
                                             ? Math.max(0, Math.min(root.currentIndex, root.depth - root._visibleCount))
                                             : root.currentIndex
     readonly property int _lastShownIndex: Math.min(root.depth, root._firstShownIndex + root._visibleCount) - 1
-    readonly property bool _canGoBackInColumns: root.currentIndex > 0
+    // Narrow, any page before the current one; wide, only a page scrolled out
+    // of view: one that is in view needs no button to reach it.
+    readonly property bool _canGoBackInColumns: root.wideMode ? root._firstShownIndex > 0 : root.currentIndex > 0
     readonly property bool _canGoBack: layerStack.depth > 1 || root._canGoBackInColumns
     readonly property bool _canGoForward: !root.wideMode && root.currentIndex < root.depth - 1
     readonly property int _backButtonIndex: root._canGoBackInColumns
@@ -446,8 +449,8 @@ T.Control {
         if (!root._canGoBackInColumns)
             return false;
         if (root.wideMode) {
-            // The previous page is in view already: going back closes the
-            // current one (and any after it).
+            // Closing the current page (and any after it) brings the pages
+            // before it back into view.
             if (root._offerBack(root.currentItem))
                 return true;
             root.pop(root.get(root.currentIndex - 1));

@@ -252,18 +252,19 @@ TestCase {
 
     function test_goBackWide(): void {
         const row = makeRow({ width: 650 });
-        const pages = row.push([pageComponent, pageComponent, pageComponent]);
+        row.push([pageComponent, pageComponent, pageComponent]);
         verify(row.wideMode);
-        // Back removes the current page: the previous one is in view.
+        // Two columns in view, the first page scrolled out: back closes the
+        // current page and brings the first back.
         verify(row.goBack());
         compare(row.depth, 2);
         compare(row.currentIndex, 1);
-        row.push(pageComponent);
-        row.currentIndex = 1;
-        verify(row.goBack(), "from an earlier column");
-        compare(row.depth, 1, "the current page and those after it go");
-        verify(!row.goBack(), "nothing before the first page");
-        compare(row.depth, 1);
+        verify(!row.goBack(), "both pages are in view");
+        compare(row.depth, 2);
+        row.push([pageComponent, pageComponent]);
+        row.currentIndex = 2;
+        verify(row.goBack(), "from a column before the last");
+        compare(row.depth, 2, "the current page and those after it go");
     }
 
     function test_backRequestedKeepsPage(): void {
@@ -294,23 +295,28 @@ TestCase {
 
     function test_navigationButtonsFollowSettings_data() {
         return [
-            { tag: "narrow", width: 400, headerOf: 1 },
-            { tag: "wide", width: 1000, headerOf: 0 }
+            { tag: "narrow", width: 400, pages: 2, headerOf: 1, currentAfter: 0, depthAfter: 2 },
+            { tag: "wide, all in view", width: 1000, pages: 2, headerOf: -1 },
+            { tag: "wide, first out of view", width: 650, pages: 3, headerOf: 1, currentAfter: 1, depthAfter: 2 }
         ];
     }
 
     function test_navigationButtonsFollowSettings(data): void {
         const row = makeRow({ width: data.width });
-        row.push([pageComponent, pageComponent]);
-        // On the first column in view.
-        const back = findBackButton(row.get(data.headerOf).parent);
-        verify(back.visible);
-        mouseClick(back);
-        compare(row.currentIndex, 0);
-        row.push(pageComponent);
+        for (let i = 0; i < data.pages; ++i)
+            row.push(pageComponent);
+        for (let i = 0; i < data.pages; ++i) {
+            const back = findBackButton(row.get(i).parent);
+            compare(back.visible, i === data.headerOf, "back button of page " + i);
+        }
+        if (data.headerOf < 0)
+            return;
         row.globalToolBar.showNavigationButtons = Plicora.ApplicationHeaderStyle.NoNavigationButtons;
-        verify(!back.visible);
         verify(!findBackButton(row.get(data.headerOf).parent).visible);
+        row.globalToolBar.showNavigationButtons = Plicora.ApplicationHeaderStyle.ShowBackButton;
+        mouseClick(findBackButton(row.get(data.headerOf).parent));
+        compare(row.currentIndex, data.currentAfter);
+        compare(row.depth, data.depthAfter);
     }
 
     function findBackButton(item: Item): T.AbstractButton {

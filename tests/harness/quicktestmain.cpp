@@ -17,6 +17,8 @@ public Q_SLOTS:
     }
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(PLICORA_TEST_NAME, Setup)
+// Expands the runner's name before the test macro turns it into a string.
+#define PLICORA_QUICK_TEST_MAIN(name) QUICK_TEST_MAIN_WITH_SETUP(name, Setup)
+PLICORA_QUICK_TEST_MAIN(PLICORA_TEST_NAME)
 
 #include "quicktestmain.moc"

@@ -173,10 +173,12 @@ Item {
             const control = innerControl(row);
             const pressAndHold = createTemporaryObject(signalSpyComponent, root, { target: row, signalName: "pressAndHold" });
             const doubleClicked = createTemporaryObject(signalSpyComponent, root, { target: row, signalName: "doubleClicked" });
+            // Past the double-click interval of any earlier click, so that the
+            // press starts a hold and not a second click.
+            wait(Qt.styleHints.mouseDoubleClickInterval + 50);
             mousePress(control, control.width / 2, control.height / 2);
             tryCompare(pressAndHold, "count", 1, 5000);
             mouseRelease(control, control.width / 2, control.height / 2);
-            // Past the double-click interval, so that the hold does not count as a first click.
             wait(Qt.styleHints.mouseDoubleClickInterval + 50);
             mouseDoubleClickSequence(control, control.width / 2, control.height / 2);
             compare(doubleClicked.count, 1);

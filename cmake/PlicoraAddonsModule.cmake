@@ -65,6 +65,14 @@ function(plicora_addons_add_module target)
         set_target_properties(${target} PROPERTIES AUTOMOC_MOC_OPTIONS "${moc_options}")
     endif()
 
+    # The QML compiler resolves imports through the type descriptions of the
+    # imported modules: let this module's compilation wait for those of every
+    # module defined before it (the framework first, then the library's modules
+    # in the order of src/CMakeLists.txt).
+    get_property(earlier_modules GLOBAL PROPERTY PLICORA_ADDONS_MODULE_TARGETS)
+    foreach(module IN LISTS earlier_modules)
+        add_dependencies(${target} ${module}_qmltyperegistration)
+    endforeach()
     set_property(GLOBAL APPEND PROPERTY PLICORA_ADDONS_MODULE_TARGETS ${target})
     if(NOT arg_NO_INSTALL)
         plicora_addons_install_module(${target} "${uri_path}")

@@ -184,12 +184,12 @@ T.Dialog {
         id: grid
 
         // Beside the text while there is room, above it on narrow dialogs.
-        readonly property bool _twoColumns: root.iconName !== "" && root.width > 18 * Plicora.Units.gridUnit
+        readonly property bool __twoColumns: root.iconName !== "" && root.width > 18 * Plicora.Units.gridUnit
 
         LayoutMirroring.enabled: root.__mirrored
         LayoutMirroring.childrenInherit: true
         objectName: "messageDialogContent"
-        columns: _twoColumns ? 2 : 1
+        columns: grid.__twoColumns ? 2 : 1
         rowSpacing: Plicora.Units.largeSpacing
         columnSpacing: Plicora.Units.largeSpacing
 
@@ -209,7 +209,7 @@ T.Dialog {
             visible: root.iconName !== ""
             Layout.preferredWidth: Plicora.Units.iconSizes.huge
             Layout.preferredHeight: Plicora.Units.iconSizes.huge
-            Layout.alignment: grid._twoColumns ? Qt.AlignTop : Qt.AlignHCenter
+            Layout.alignment: grid.__twoColumns ? Qt.AlignTop : Qt.AlignHCenter
         }
 
         ColumnLayout {

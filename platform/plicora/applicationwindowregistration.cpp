@@ -140,27 +140,18 @@ void PlicoraApplicationWindowRegistration::registerWindow()
 
 void PlicoraApplicationWindowRegistration::keepWhileShown()
 {
-    if (!m_window || m_window->parent()) {
-        return;
-    }
-    if (m_window->isVisible()) {
-        if (QJSEngine::objectOwnership(m_window) == QJSEngine::JavaScriptOwnership) {
-            QJSEngine::setObjectOwnership(m_window, QJSEngine::CppOwnership);
-            m_scriptOwned = true;
-        }
-    } else if (m_scriptOwned) {
-        QJSEngine::setObjectOwnership(m_window, QJSEngine::JavaScriptOwnership);
-        m_scriptOwned = false;
-    }
+    QQmlEngine *engine = qmlEngine(this);
+    const bool keep = engine && m_window && !m_window->parent() && m_window->isVisible()
+        && QJSEngine::objectOwnership(m_window) == QJSEngine::JavaScriptOwnership;
+    // A reference of our own rather than another ownership: C++ ownership
+    // would also forbid the script's destroy().
+    m_keptWindow = keep ? engine->toScriptValue<QObject *>(m_window.data()) : QJSValue();
 }
 
 void PlicoraApplicationWindowRegistration::unregisterWindow()
 {
     QObject::disconnect(m_visibleConnection);
-    if (m_window && m_scriptOwned) {
-        QJSEngine::setObjectOwnership(m_window, QJSEngine::JavaScriptOwnership);
-    }
-    m_scriptOwned = false;
+    m_keptWindow = QJSValue();
     if (m_list && m_window) {
         m_list->remove(m_window);
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #pragma once
 
+#include <QJSValue>
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
@@ -28,8 +29,10 @@ class PlicoraApplicationWindowList;
  *
  * A window that script code created without a parent (createObject(null))
  * belongs to the script engine, which could collect it while the user still
- * sees it. While such a window is shown, it is kept; once hidden, it belongs
- * to the script engine again. Windows owned by C++ are left as they are.
+ * sees it, as soon as no script holds it any more. While such a window is
+ * shown, the registration holds it; once hidden, it is the script's again.
+ * It stays the script's in every case, so destroy() works on it as usual.
+ * Windows owned by C++ are left alone.
  *
  * Properties: `window` (the window to register; may change).
  *
@@ -63,7 +66,7 @@ private:
 
     QPointer<QQuickWindow> m_window;
     QMetaObject::Connection m_visibleConnection;
-    bool m_scriptOwned = false;
+    QJSValue m_keptWindow;
     QPointer<PlicoraApplicationWindowList> m_list;
     bool m_complete = false;
 };

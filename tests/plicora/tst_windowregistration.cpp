@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <QJSEngine>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -57,6 +58,15 @@ class WindowRegistrationTest : public QObject
 {
     Q_OBJECT
 
+    static void collect(QQmlEngine &engine)
+    {
+        for (int i = 0; i < 3; ++i) {
+            engine.collectGarbage();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+        }
+    }
+
 private Q_SLOTS:
     void everyEngineHasTheFunction()
     {
@@ -86,16 +96,33 @@ private Q_SLOTS:
         QVERIFY(maker);
         QObject *made = nullptr;
         QVERIFY(QMetaObject::invokeMethod(maker.get(), "make", Q_RETURN_ARG(QObject *, made)));
-        auto *window = qobject_cast<QQuickWindow *>(made);
+        QPointer<QQuickWindow> window = qobject_cast<QQuickWindow *>(made);
         QVERIFY(window);
         QVERIFY(!window->parent());
         QVERIFY(window->isVisible());
-        QTRY_COMPARE(QJSEngine::objectOwnership(window), QJSEngine::CppOwnership);
-        window->hide();
+        QCoreApplication::processEvents();
+        // Still the script's, so that its destroy() is allowed...
         QCOMPARE(QJSEngine::objectOwnership(window), QJSEngine::JavaScriptOwnership);
-        window->show();
-        QCOMPARE(QJSEngine::objectOwnership(window), QJSEngine::CppOwnership);
-        delete window;
+        // ...but not collected while shown, though no script holds it.
+        collect(*engine);
+        QVERIFY2(window, "a shown window was collected");
+        window->hide();
+        collect(*engine);
+        QVERIFY2(!window, "a hidden, forgotten window is the collector's again");
+    }
+
+    void scriptMayDestroyItsWindow()
+    {
+        auto engine = makeEngine();
+        auto maker = create(*engine, factory);
+        QObject *made = nullptr;
+        QVERIFY(QMetaObject::invokeMethod(maker.get(), "make", Q_RETURN_ARG(QObject *, made)));
+        QPointer<QObject> window = made;
+        QCoreApplication::processEvents();
+        QJSValue destroy = engine->toScriptValue<QObject *>(made).property(u"destroy"_s);
+        QJSValue result = destroy.callWithInstance(engine->toScriptValue<QObject *>(made));
+        QVERIFY2(!result.isError(), qPrintable(result.toString()));
+        QTRY_VERIFY(!window);
     }
 
     void nativeWindowIsLeftAlone()

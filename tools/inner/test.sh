@@ -45,4 +45,4 @@ awk '/^Module /{ module = $2 }
 echo "== Tests"
 export CTEST_OUTPUT_ON_FAILURE=1
 xvfb-run -a -s "-screen 0 1920x1200x24 +extension GLX" \
-    ctest --test-dir "$build" --parallel "${PLICORA_ADDONS_JOBS:-$(nproc)}" --timeout 600 "$@"
+    ctest --test-dir "$build" --parallel "${PLICORA_ADDONS_JOBS:-$(nproc)}" --timeout 300 "$@"

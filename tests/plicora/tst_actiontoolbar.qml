@@ -147,7 +147,9 @@ TestCase {
         verify(entries.indexOf("First action") < 0, "shown actions are not repeated in the menu");
         // Keyboard: the last entry is the fourth action.
         const index = entries.indexOf("Fourth action");
+        tryVerify(() => menu.activeFocus, 5000, "the open menu takes the keyboard");
         menu.currentIndex = index;
+        tryVerify(() => menu.itemAt(index).highlighted);
         keyClick(Qt.Key_Return);
         compare(spy.count, 1);
         tryCompare(menu, "visible", false);

@@ -89,17 +89,21 @@ TestCase {
 
     function test_delayWaitsForQuiet(): void {
         const made = makeField({ delaySearch: true });
+        const acceptedAt = [];
+        made.field.accepted.connect(() => acceptedAt.push(Date.now()));
+        const first = Date.now();
         keyClick(Qt.Key_A);
-        wait(2000);
+        wait(1800);
+        const second = Date.now();
         keyClick(Qt.Key_B);
-        // Past 2.5 s after the first key, but only 1 s after the second:
-        // the second key started the wait again.
-        wait(1000);
-        compare(made.spy.count, 0);
-        tryCompare(made.spy, "count", 1, 3000);
+        if (second - first >= 2400)
+            skip("the machine stalled for as long as the delay itself");
+        // The second key started the wait again: one acceptance, 2.5 s after it.
+        tryVerify(() => acceptedAt.length > 0, 5000);
         compare(made.field.text, "ab");
+        verify(acceptedAt[0] - second >= 2450, "accepted " + (acceptedAt[0] - second) + " ms after the last key");
         wait(2600);
-        compare(made.spy.count, 1, "accepted once per pause");
+        compare(acceptedAt.length, 1, "accepted once per pause");
     }
 
     function test_clearButton_data() {

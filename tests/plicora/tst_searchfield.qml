@@ -89,21 +89,22 @@ TestCase {
 
     function test_delayWaitsForQuiet(): void {
         const made = makeField({ delaySearch: true });
-        const acceptedAt = [];
-        made.field.accepted.connect(() => acceptedAt.push(Date.now()));
-        const first = Date.now();
+        const changedAt = [];
+        const accepted = [];
+        made.field.textChanged.connect(() => changedAt.push(Date.now()));
+        made.field.accepted.connect(() => accepted.push({ at: Date.now(), text: made.field.text }));
         keyClick(Qt.Key_A);
         wait(1800);
-        const second = Date.now();
         keyClick(Qt.Key_B);
-        if (second - first >= 2400)
+        tryCompare(made.field, "text", "ab");
+        if (changedAt[1] - changedAt[0] >= 2400)
             skip("the machine stalled for as long as the delay itself");
         // The second key started the wait again: one acceptance, 2.5 s after it.
-        tryVerify(() => acceptedAt.length > 0, 5000);
-        compare(made.field.text, "ab");
-        verify(acceptedAt[0] - second >= 2450, "accepted " + (acceptedAt[0] - second) + " ms after the last key");
+        tryVerify(() => accepted.length > 0, 5000);
+        compare(accepted[0].text, "ab");
+        verify(accepted[0].at - changedAt[1] >= 2450, "accepted " + (accepted[0].at - changedAt[1]) + " ms after the last key");
         wait(2600);
-        compare(acceptedAt.length, 1, "accepted once per pause");
+        compare(accepted.length, 1, "accepted once per pause");
     }
 
     function test_clearButton_data() {

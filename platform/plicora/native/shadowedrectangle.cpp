@@ -7,6 +7,8 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 
+#include <private/qquickitem_p.h>
+
 #include <cmath>
 
 namespace
@@ -174,9 +176,9 @@ QSGTextureProvider *ShadowedRectangle::sourceTexture(bool *wanted)
     return nullptr;
 }
 
-int ShadowedRectangle::sourceMirroring() const
+std::optional<SoftwareLayerSource> ShadowedRectangle::softwareLayerSource(qreal)
 {
-    return 0;
+    return std::nullopt;
 }
 
 QSGNode *ShadowedRectangle::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
@@ -195,9 +197,10 @@ QSGNode *ShadowedRectangle::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeDat
         auto *node = dynamic_cast<SoftwareShadowNode *>(oldNode);
         if (!node) {
             delete oldNode;
-            node = new SoftwareShadowNode(w);
+            node = new SoftwareShadowNode(w, QQuickItemPrivate::get(this)->sceneGraphRenderContext());
         }
-        node->update(p, dpr, provider, sourceMirroring());
+        const std::optional<SoftwareLayerSource> layer = provider ? softwareLayerSource(dpr) : std::nullopt;
+        node->update(p, dpr, provider, layer ? &*layer : nullptr, this);
         return node;
     }
 

@@ -9,7 +9,10 @@
 #include <QQuickItem>
 #include <QtQmlIntegration>
 
+#include <optional>
+
 class QSGTextureProvider;
+struct SoftwareLayerSource;
 
 // The `border` group of ShadowedRectangle: `width` (0: none) and `color`.
 class ShadowedBorderGroup : public QObject
@@ -166,8 +169,10 @@ protected:
     // The texture drawn inside the shape; none for a plain rectangle. Called
     // on the render thread.
     virtual QSGTextureProvider *sourceTexture(bool *wanted);
-    // How the source's texture is mirrored (ShaderEffectSource.textureMirroring).
-    virtual int sourceMirroring() const;
+    // On the software renderer: the subtree to render in place of the
+    // texture, when the source is an effect source or a layered item. Called
+    // on the render thread while the item's thread waits.
+    virtual std::optional<SoftwareLayerSource> softwareLayerSource(qreal devicePixelRatio);
 
 private:
     void updateRendering();

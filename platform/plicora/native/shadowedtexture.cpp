@@ -1,7 +1,31 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "shadowedtexture.h"
 
+#include "softwareshadow.h"
+
 #include <QSGTextureProvider>
+
+#include <private/qquickitem_p.h>
+#include <private/qquickshadereffectsource_p.h>
+
+#include <cmath>
+
+namespace
+{
+// The effect source whose texture `source` provides: itself, or the one of
+// its layer. Only QQuickItem's own test tells of an enabled layer without
+// making one.
+QQuickShaderEffectSource *effectSourceOf(QQuickItem *source)
+{
+    if (auto *effectSource = qobject_cast<QQuickShaderEffectSource *>(source)) {
+        return effectSource;
+    }
+    if (source && source->QQuickItem::isTextureProvider()) {
+        return QQuickItemPrivate::get(source)->layer()->effectSource();
+    }
+    return nullptr;
+}
+}
 
 ShadowedTexture::ShadowedTexture(QQuickItem *parent)
     : ShadowedRectangle(parent)
@@ -24,8 +48,41 @@ void ShadowedTexture::setSource(QQuickItem *source)
             update();
         });
     }
+    watchEffectSource();
     update();
     Q_EMIT sourceChanged();
+}
+
+void ShadowedTexture::watchEffectSource()
+{
+    for (const QMetaObject::Connection &connection : std::as_const(m_effectSourceWatch)) {
+        disconnect(connection);
+    }
+    m_effectSourceWatch.clear();
+    QQuickShaderEffectSource *effectSource = effectSourceOf(m_source);
+    if (!effectSource) {
+        return;
+    }
+    const auto repaint = [this] {
+        update();
+    };
+    m_effectSourceWatch << connect(effectSource, &QObject::destroyed, this, repaint)
+                        << connect(effectSource, &QQuickShaderEffectSource::sourceItemChanged, this, [this] {
+                               watchEffectSource();
+                               update();
+                           })
+                        << connect(effectSource, &QQuickShaderEffectSource::sourceRectChanged, this, repaint)
+                        << connect(effectSource, &QQuickShaderEffectSource::textureSizeChanged, this, repaint)
+                        << connect(effectSource, &QQuickShaderEffectSource::liveChanged, this, repaint)
+                        << connect(effectSource, &QQuickShaderEffectSource::recursiveChanged, this, repaint);
+    // The node keeps the shown item's scene-graph node: it must hear at once
+    // when that node may go.
+    if (QQuickItem *shown = effectSource->sourceItem()) {
+        m_effectSourceWatch << connect(shown, &QObject::destroyed, this, repaint)
+                            << connect(shown, &QQuickItem::windowChanged, this, repaint)
+                            << connect(shown, &QQuickItem::widthChanged, this, repaint)
+                            << connect(shown, &QQuickItem::heightChanged, this, repaint);
+    }
 }
 
 QSGTextureProvider *ShadowedTexture::sourceTexture(bool *wanted)
@@ -47,9 +104,30 @@ QSGTextureProvider *ShadowedTexture::sourceTexture(bool *wanted)
     return provider;
 }
 
-int ShadowedTexture::sourceMirroring() const
+std::optional<SoftwareLayerSource> ShadowedTexture::softwareLayerSource(qreal devicePixelRatio)
 {
-    // Only effect sources and layers mirror; images have no such property.
-    const QVariant mirroring = m_source ? m_source->property("textureMirroring") : QVariant();
-    return mirroring.isValid() ? mirroring.toInt() : 0;
+    // Looked up again each frame: a layer may have been enabled since the
+    // source was set.
+    QQuickShaderEffectSource *effectSource = effectSourceOf(m_source);
+    if (!effectSource) {
+        return std::nullopt;
+    }
+    SoftwareLayerSource layer;
+    QQuickItem *shown = effectSource->sourceItem();
+    if (!shown || shown->window() != window()) {
+        return layer;
+    }
+    layer.rect = effectSource->sourceRect();
+    if (layer.rect.isNull()) {
+        layer.rect = QRectF(0, 0, shown->width(), shown->height());
+    }
+    layer.pixelSize = effectSource->textureSize();
+    if (layer.pixelSize.isEmpty()) {
+        layer.pixelSize = QSize(int(std::ceil(std::abs(layer.rect.width()) * devicePixelRatio)),
+                                int(std::ceil(std::abs(layer.rect.height()) * devicePixelRatio)));
+    }
+    layer.live = effectSource->live();
+    layer.recursive = effectSource->recursive();
+    layer.itemNode = QQuickItemPrivate::get(shown)->itemNode();
+    return layer;
 }

@@ -3,6 +3,7 @@
 
 #include "shadowedrectangle.h"
 
+#include <QList>
 #include <QPointer>
 
 /*!
@@ -33,9 +34,14 @@ Q_SIGNALS:
 
 protected:
     QSGTextureProvider *sourceTexture(bool *wanted) override;
-    int sourceMirroring() const override;
+    std::optional<SoftwareLayerSource> softwareLayerSource(qreal devicePixelRatio) override;
 
 private:
+    void watchEffectSource();
+
     QPointer<QQuickItem> m_source;
     QPointer<QSGTextureProvider> m_watchedProvider;
+    // What changes the effect source behind `source`, or the item it shows,
+    // repaints: the software renderer draws that item itself.
+    QList<QMetaObject::Connection> m_effectSourceWatch;
 };

@@ -3,12 +3,15 @@
 
 #include <QLoggingCategory>
 #include <QPainter>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QSGTexture>
 
 // The software renderer keeps the pixels of its textures in pixmaps; there is
-// no public way to reach them.
+// no public way to reach them, nor to make a layer of one's own.
+#include <private/qsgadaptationlayer_p.h>
+#include <private/qsgcontext_p.h>
 #include <private/qsgsoftwarelayer_p.h>
 #include <private/qsgsoftwarepixmaptexture_p.h>
 
@@ -112,22 +115,69 @@ float maxRadius(const ShadowParams &p)
 }
 }
 
-SoftwareShadowNode::SoftwareShadowNode(QQuickWindow *window)
+SoftwareShadowNode::SoftwareShadowNode(QQuickWindow *window, QSGRenderContext *context)
     : m_window(window)
+    , m_context(context)
 {
     setFlag(UsePreprocess);
 }
 
-void SoftwareShadowNode::update(const ShadowParams &params, qreal devicePixelRatio, QSGTextureProvider *provider, int mirroring)
+SoftwareShadowNode::~SoftwareShadowNode() = default;
+
+void SoftwareShadowNode::update(const ShadowParams &params, qreal devicePixelRatio, QSGTextureProvider *provider,
+                                const SoftwareLayerSource *layerSource, QQuickItem *owner)
 {
-    m_mirroring = mirroring;
     if (!(params == m_params) || devicePixelRatio != m_dpr || (provider != nullptr) != (m_provider != nullptr)) {
         m_params = params;
         m_dpr = devicePixelRatio;
         m_dirty = true;
     }
     m_provider = provider;
+    updateLayer(layerSource, owner);
     markDirty(DirtyMaterial);
+}
+
+void SoftwareShadowNode::updateLayer(const SoftwareLayerSource *source, QQuickItem *owner)
+{
+    m_ownLayer = source != nullptr;
+    // Without an item the layer must not keep the node of one that may be
+    // gone by the next frame.
+    if (!source || !source->itemNode || source->pixelSize.isEmpty() || !m_context) {
+        m_layer.reset();
+        m_layerSource = {};
+        return;
+    }
+    if (!m_layer) {
+        m_layer.reset(m_context->sceneGraphContext()->createLayer(m_context));
+        m_layerSource = {};
+        // A layer at its true ratio draws nothing here; one at 1 with as many
+        // pixels draws the same picture.
+        m_layer->setDevicePixelRatio(1.0);
+        m_layer->setHasMipmaps(false);
+        m_layer->setMirrorHorizontal(false);
+        m_layer->setMirrorVertical(false);
+        // Asked for on the render thread, the repaint happens on the item's.
+        QObject::connect(m_layer.get(), &QSGLayer::updateRequested, owner, &QQuickItem::update, Qt::QueuedConnection);
+        m_layer->scheduleUpdate();
+    }
+    // Set only what changed: each change asks for a new grab and a frame.
+    const SoftwareLayerSource &old = m_layerSource;
+    if (old.itemNode != source->itemNode) {
+        m_layer->setItem(source->itemNode);
+    }
+    if (old.rect != source->rect) {
+        m_layer->setRect(source->rect);
+    }
+    if (old.pixelSize != source->pixelSize) {
+        m_layer->setSize(source->pixelSize);
+    }
+    if (old.live != source->live) {
+        m_layer->setLive(source->live);
+    }
+    if (old.recursive != source->recursive) {
+        m_layer->setRecursive(source->recursive);
+    }
+    m_layerSource = *source;
 }
 
 QImage SoftwareShadowNode::renderRectangle(const ShadowParams &p, qreal dpr)
@@ -220,7 +270,7 @@ void SoftwareShadowNode::rebuild()
 
 QImage SoftwareShadowNode::texturedShape()
 {
-    QSGTexture *texture = m_provider ? m_provider->texture() : nullptr;
+    QSGTexture *texture = m_ownLayer ? m_layer.get() : m_provider ? m_provider->texture() : nullptr;
     QPixmap pixmap;
     if (texture) {
         bool isLayer = false;
@@ -246,14 +296,7 @@ QImage SoftwareShadowNode::texturedShape()
             source = QRectF(sub.x() * pixmap.width(), sub.y() * pixmap.height(), sub.width() * pixmap.width(), sub.height() * pixmap.height());
         }
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        const bool flipX = m_mirroring & 1;
-        const bool flipY = m_mirroring & 2;
-        if (flipX || flipY) {
-            painter.translate(flipX ? pixels.width() : 0, flipY ? pixels.height() : 0);
-            painter.scale(flipX ? -1 : 1, flipY ? -1 : 1);
-        }
         painter.drawPixmap(QRectF(QPointF(0, 0), pixels), pixmap, source);
-        painter.resetTransform();
     }
     if (!m_inner.isNull()) {
         painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
@@ -270,25 +313,30 @@ QImage SoftwareShadowNode::texturedShape()
 
 void SoftwareShadowNode::preprocess()
 {
-    QSGTexture *texture = m_provider ? m_provider->texture() : nullptr;
-    auto *dynamic = qobject_cast<QSGDynamicTexture *>(texture);
-    if (!dynamic) {
-        return;
-    }
-    bool updated = dynamic->updateTexture();
-    bool isLayer = false;
-    QPixmap *pixmap = m_dpr == 1.0 ? softwarePixmap(texture, &isLayer) : nullptr;
-    if (isLayer && !pixmap->isNull() && !pixmap->hasAlphaChannel()) {
-        // The software renderer's layers start as opaque pixmaps, which would
-        // paint what is transparent in the layered item black over our fill.
-        // Given an alpha channel, a layer keeps it until it changes size; it
-        // is then grabbed again at once. Layers at other device-pixel ratios
-        // draw nothing into such a pixmap, so they stay opaque.
-        pixmap->fill(Qt::transparent);
-        auto *layer = qobject_cast<QSGLayer *>(texture);
-        layer->markDirtyTexture();
-        layer->scheduleUpdate();
-        updated = layer->updateTexture() || updated;
+    auto *dynamic = qobject_cast<QSGDynamicTexture *>(m_provider ? m_provider->texture() : nullptr);
+    bool updated = false;
+    if (!m_ownLayer) {
+        updated = dynamic && dynamic->updateTexture();
+    } else if (m_layer) {
+        // A source that is not live grabs when the application asks it to;
+        // its own grab tells when. Live sources are left alone: nothing else
+        // draws their texture, and grabbing twice would cost twice.
+        if (!m_layerSource.live && dynamic && dynamic->updateTexture()) {
+            m_layer->scheduleUpdate();
+        }
+        updated = m_layer->updateTexture();
+        bool isLayer = false;
+        QPixmap *pixmap = softwarePixmap(m_layer.get(), &isLayer);
+        if (pixmap && !pixmap->isNull() && !pixmap->hasAlphaChannel()) {
+            // Layers start as opaque pixmaps, which would paint what is
+            // transparent in the source black over our fill. Given an alpha
+            // channel, a layer keeps it until it changes size; it is then
+            // grabbed again at once.
+            pixmap->fill(Qt::transparent);
+            m_layer->markDirtyTexture();
+            m_layer->scheduleUpdate();
+            updated = m_layer->updateTexture() || updated;
+        }
     }
     // The software renderer paints only what changed: new layer content
     // must mark this node.

@@ -267,8 +267,6 @@ TestCase {
     }
 
     function test_roundClip(data) {
-        if (data.picture && root.GraphicsInfo.api === GraphicsInfo.Software)
-            skip("The framework's ShadowedTexture does not draw a layered Image on the software renderer yet");
         const avatar = makeAvatar({ name: "   ", color: "#ff0000", width: 64, height: 64, x: 10, y: 10,
                                     source: data.picture ? testCase.blueImage : "" });
         if (data.picture)

@@ -112,11 +112,30 @@ TestCase {
         return null;
     }
 
+    // Other test programs may share the display and take the keyboard from
+    // this window: keys reach the popups only while it is active, so each
+    // key first makes sure of that.
+    function activateWindow(): void {
+        const window = root.Window.window;
+        tryVerify(() => {
+            if (!window.active)
+                window.requestActivate();
+            return window.active;
+        }, 5000, "the test window is active");
+    }
+
+    function press(key: int): void {
+        activateWindow();
+        keyClick(key);
+    }
+
     function openPopup(component: Component, properties: var): T.Popup {
+        activateWindow();
         const popup = createTemporaryObject(component, root, properties ?? {});
         verify(popup);
         popup.open();
         tryCompare(popup, "opened", true);
+        tryVerify(() => popup.activeFocus, 5000, "the popup has the keyboard");
         return popup;
     }
 
@@ -131,7 +150,7 @@ TestCase {
 
     function test_escapeCloses(data): void {
         const popup = openPopup(data.component);
-        keyClick(Qt.Key_Escape);
+        press(Qt.Key_Escape);
         tryCompare(popup, "visible", false);
     }
 
@@ -218,20 +237,20 @@ TestCase {
         const accepted = createTemporaryObject(spyComponent, testCase, { target: dialog, signalName: "accepted" });
         compare(dialog.count, 5);
         compare(dialog.currentIndex, 0);
-        keyClick(Qt.Key_B);
+        press(Qt.Key_B);
         compare(dialog.text, "b");
         // "Banana", "Blueberry".
         compare(dialog.count, 2);
         compare(dialog.currentIndex, 0);
-        keyClick(Qt.Key_Down);
+        press(Qt.Key_Down);
         compare(dialog.currentIndex, 1);
-        keyClick(Qt.Key_Down);
+        press(Qt.Key_Down);
         compare(dialog.currentIndex, 1, "the last result stays current");
-        keyClick(Qt.Key_Up);
-        keyClick(Qt.Key_Down);
+        press(Qt.Key_Up);
+        press(Qt.Key_Down);
         compare(dialog.currentItem.text, "Blueberry");
         verify(dialog.contentItem.children[0].activeFocus === false, "typing stays in the field");
-        keyClick(Qt.Key_Return);
+        press(Qt.Key_Return);
         compare(dialog.chosen, "Blueberry");
         compare(accepted.count, 1);
         tryCompare(dialog, "visible", false);
@@ -253,7 +272,7 @@ TestCase {
         visit(dialog.contentItem);
         verify(shown.length > 0);
         // Return with no result chooses nothing but still accepts the text.
-        keyClick(Qt.Key_Return);
+        press(Qt.Key_Return);
         compare(dialog.chosen, "");
     }
 
@@ -277,7 +296,7 @@ TestCase {
         drawer.drawerOpen = true;
         tryCompare(drawer, "position", 1);
         compare(drawer.drawerOpen, true);
-        keyClick(Qt.Key_Escape);
+        press(Qt.Key_Escape);
         if (data.closesOnEscape) {
             tryCompare(drawer, "drawerOpen", false);
         } else {

@@ -90,6 +90,26 @@ TestCase {
         }
     }
 
+    // Other test programs may share the display and take the keyboard from
+    // this window: keys reach the focused item only while its window is
+    // active, so each key first makes sure of that.
+    function giveKeyboard(item: Item, reason: int): void {
+        const window = item.Window.window;
+        tryVerify(() => {
+            if (!window.active)
+                window.requestActivate();
+            return window.active;
+        }, 5000, "the test window is active");
+        if (!item.activeFocus)
+            item.forceActiveFocus(reason === undefined ? Qt.OtherFocusReason : reason);
+        tryVerify(() => item.activeFocus, 5000, "the item has the keyboard");
+    }
+
+    function press(item: Item, key: int, modifiers: int): void {
+        giveKeyboard(item);
+        keyClick(key, modifiers === undefined ? Qt.NoModifier : modifiers);
+    }
+
     function init(): void {
         failOnWarning(/.?/);
     }
@@ -207,12 +227,11 @@ TestCase {
         compare(column.width, page.width - page.leftPadding - page.rightPadding);
         const flickable = page.flickable;
         compare(flickable.contentHeight, 800 + page.topPadding + page.bottomPadding);
-        page.forceActiveFocus();
-        keyClick(Qt.Key_End);
+        press(page, Qt.Key_End);
         compare(flickable.contentY, flickable.contentHeight - flickable.height);
-        keyClick(Qt.Key_Home);
+        press(page, Qt.Key_Home);
         compare(flickable.contentY, 0);
-        keyClick(Qt.Key_PageDown);
+        press(page, Qt.Key_PageDown);
         verify(flickable.contentY > 0);
     }
 
@@ -222,8 +241,7 @@ TestCase {
         verify(list instanceof ListView, "the list scrolls itself");
         compare(list.width, page.width - page.leftPadding - page.rightPadding);
         verify(list.height > 0);
-        page.forceActiveFocus();
-        keyClick(Qt.Key_End);
+        press(page, Qt.Key_End);
         compare(list.contentY, list.contentHeight - list.height + list.originY);
     }
 

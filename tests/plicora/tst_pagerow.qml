@@ -99,6 +99,26 @@ TestCase {
         }
     }
 
+    // Other test programs may share the display and take the keyboard from
+    // this window: keys reach the focused item only while its window is
+    // active, so each key first makes sure of that.
+    function giveKeyboard(item: Item, reason: int): void {
+        const window = item.Window.window;
+        tryVerify(() => {
+            if (!window.active)
+                window.requestActivate();
+            return window.active;
+        }, 5000, "the test window is active");
+        if (!item.activeFocus)
+            item.forceActiveFocus(reason === undefined ? Qt.OtherFocusReason : reason);
+        tryVerify(() => item.activeFocus, 5000, "the item has the keyboard");
+    }
+
+    function press(item: Item, key: int, modifiers: int): void {
+        giveKeyboard(item);
+        keyClick(key, modifiers === undefined ? Qt.NoModifier : modifiers);
+    }
+
     function init(): void {
         failOnWarning(/.?/);
     }
@@ -283,9 +303,9 @@ TestCase {
         const row = makeRow({ width: 400 });
         row.push([pageComponent, pageComponent]);
         waitForRendering(row);
-        keyClick(Qt.Key_Left, Qt.AltModifier);
+        press(row.currentItem, Qt.Key_Left, Qt.AltModifier);
         compare(row.currentIndex, 0);
-        keyClick(Qt.Key_Right, Qt.AltModifier);
+        press(row.currentItem, Qt.Key_Right, Qt.AltModifier);
         compare(row.currentIndex, 1);
         const back = findBackButton(row.currentItem.parent);
         verify(back && back.visible);
@@ -456,7 +476,7 @@ TestCase {
         compare(row.layers.currentItem, layer);
         verify(layer.header, "a layer page gets a header with a back button");
         waitForRendering(row);
-        keyClick(Qt.Key_Escape);
+        press(layer, Qt.Key_Escape);
         compare(row.layers.depth, 1);
 
         const second = row.layers.push(pageComponent, { label: "closable" });
@@ -500,7 +520,7 @@ TestCase {
         waitForRendering(outer);
         // One Alt+Left: the outer row offers it to nobody but pops its layer,
         // and the inner row's own shortcut does not fire too.
-        keyClick(Qt.Key_Left, Qt.AltModifier);
+        press(inner.currentItem, Qt.Key_Left, Qt.AltModifier);
         compare(outer.layers.depth, 1);
         compare(inner.currentIndex, 1);
         inner.destroy();

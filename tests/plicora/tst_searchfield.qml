@@ -37,6 +37,26 @@ TestCase {
         SignalSpy {}
     }
 
+    // Other test programs may share the display and take the keyboard from
+    // this window: keys reach the focused item only while its window is
+    // active, so each key first makes sure of that.
+    function giveKeyboard(item: Item, reason: int): void {
+        const window = item.Window.window;
+        tryVerify(() => {
+            if (!window.active)
+                window.requestActivate();
+            return window.active;
+        }, 5000, "the test window is active");
+        if (!item.activeFocus)
+            item.forceActiveFocus(reason === undefined ? Qt.OtherFocusReason : reason);
+        tryVerify(() => item.activeFocus, 5000, "the item has the keyboard");
+    }
+
+    function press(item: Item, key: int, modifiers: int): void {
+        giveKeyboard(item);
+        keyClick(key, modifiers === undefined ? Qt.NoModifier : modifiers);
+    }
+
     function init(): void {
         failOnWarning(/.?/);
     }
@@ -45,8 +65,7 @@ TestCase {
         const field = createTemporaryObject(fieldComponent, root, properties);
         verify(field);
         const spy = createTemporaryObject(spyComponent, testCase, { target: field, signalName: "accepted" });
-        field.forceActiveFocus();
-        verify(field.activeFocus);
+        giveKeyboard(field);
         return { field: field, spy: spy };
     }
 
@@ -75,12 +94,12 @@ TestCase {
 
     function test_acceptance(data): void {
         const made = makeField({ autoAccept: data.autoAccept, delaySearch: data.delaySearch });
-        keyClick(Qt.Key_A);
-        keyClick(Qt.Key_B);
-        keyClick(Qt.Key_C);
+        press(made.field, Qt.Key_A);
+        press(made.field, Qt.Key_B);
+        press(made.field, Qt.Key_C);
         compare(made.field.text, "abc");
         compare(made.spy.count, data.afterTyping);
-        keyClick(Qt.Key_Return);
+        press(made.field, Qt.Key_Return);
         compare(made.spy.count, data.afterReturn);
         // Return cancels the pending delayed acceptance: nothing follows.
         wait(data.delaySearch ? 2700 : 0);
@@ -93,9 +112,9 @@ TestCase {
         const accepted = [];
         made.field.textChanged.connect(() => changedAt.push(Date.now()));
         made.field.accepted.connect(() => accepted.push({ at: Date.now(), text: made.field.text }));
-        keyClick(Qt.Key_A);
+        press(made.field, Qt.Key_A);
         wait(1800);
-        keyClick(Qt.Key_B);
+        press(made.field, Qt.Key_B);
         tryCompare(made.field, "text", "ab");
         if (changedAt[1] - changedAt[0] >= 2400)
             skip("the machine stalled for as long as the delay itself");

@@ -175,8 +175,11 @@ Item {
             const doubleClicked = createTemporaryObject(signalSpyComponent, root, { target: row, signalName: "doubleClicked" });
             // Past the double-click interval of any earlier click, so that the
             // press starts a hold and not a second click.
+            // The delay moves the events' own time stamps on as well, which is
+            // what double-click detection reads.
             wait(Qt.styleHints.mouseDoubleClickInterval + 50);
-            mousePress(control, control.width / 2, control.height / 2);
+            mousePress(control, control.width / 2, control.height / 2, Qt.LeftButton, Qt.NoModifier,
+                       Qt.styleHints.mouseDoubleClickInterval + 50);
             tryCompare(pressAndHold, "count", 1, 5000);
             mouseRelease(control, control.width / 2, control.height / 2);
             wait(Qt.styleHints.mouseDoubleClickInterval + 50);

@@ -25,6 +25,25 @@ if(PLICORA_ADDONS_SANITIZE)
         "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/harness/leak-suppressions.txt")
 endif()
 
+# Tests that show windows each get a virtual display of their own when
+# xvfb-run is there, so that tests running in parallel never take the keyboard
+# focus from one another. Without it they use the display of the environment.
+find_program(PLICORA_ADDONS_XVFB_RUN xvfb-run)
+function(_plicora_addons_display_prefix out_var)
+    if(NOT PLICORA_ADDONS_XVFB_RUN)
+        set(${out_var} "" PARENT_SCOPE)
+        return()
+    endif()
+    get_property(count GLOBAL PROPERTY PLICORA_ADDONS_DISPLAY_COUNT)
+    if(NOT count)
+        set(count 0)
+    endif()
+    math(EXPR server "200 + 10 * ${count}")
+    math(EXPR count "${count} + 1")
+    set_property(GLOBAL PROPERTY PLICORA_ADDONS_DISPLAY_COUNT ${count})
+    set(${out_var} "${PLICORA_ADDONS_XVFB_RUN}" -a -n ${server} -s "-screen 0 1920x1200x24 +extension GLX" PARENT_SCOPE)
+endfunction()
+
 function(plicora_addons_add_quick_test name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LIBRARIES")
     set(target tst_${name})
@@ -38,11 +57,13 @@ function(plicora_addons_add_quick_test name)
     target_sources(${target} PRIVATE ${qml_tests})
     set_source_files_properties(${qml_tests} PROPERTIES HEADER_FILE_ONLY TRUE)
 
-    add_test(NAME ${name} COMMAND ${target})
+    _plicora_addons_display_prefix(display)
+    add_test(NAME ${name} COMMAND ${display} $<TARGET_FILE:${target}>)
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "${PLICORA_ADDONS_TEST_ENVIRONMENT};QSG_RHI_BACKEND=opengl"
         LABELS "quick;opengl")
-    add_test(NAME ${name}_software COMMAND ${target})
+    _plicora_addons_display_prefix(display)
+    add_test(NAME ${name}_software COMMAND ${display} $<TARGET_FILE:${target}>)
     set_tests_properties(${name}_software PROPERTIES
         ENVIRONMENT "${PLICORA_ADDONS_TEST_ENVIRONMENT};QT_QUICK_BACKEND=software"
         LABELS "quick;software")
@@ -54,7 +75,8 @@ function(plicora_addons_add_cpp_test name)
     qt_add_executable(${target} ${arg_SOURCES})
     target_link_libraries(${target} PRIVATE PlicoraAddonsTestHarness Qt6::Test ${arg_LIBRARIES})
     set_target_properties(${target} PROPERTIES QT_QML_MODULE_NO_IMPORT_SCAN TRUE)
-    add_test(NAME ${name} COMMAND ${target})
+    _plicora_addons_display_prefix(display)
+    add_test(NAME ${name} COMMAND ${display} $<TARGET_FILE:${target}>)
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "${PLICORA_ADDONS_TEST_ENVIRONMENT}"
         LABELS "cpp")

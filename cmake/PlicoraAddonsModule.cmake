@@ -113,3 +113,40 @@ function(plicora_addons_existing out_var)
     endforeach()
     set(${out_var} ${result} PARENT_SCOPE)
 endfunction()
+
+# plicora_addons_describe_native_types(<plugin target> URI <uri> TYPES_TARGET <target> [EXCLUDE <regex>])
+# A hand-written plugin registers its native types in registerTypes, so the
+# generated registration function must not know them; the module's type
+# description must, or qmllint and the QML compiler can neither check nor
+# compile any use of them. This writes the type description a second time
+# with the types of TYPES_TARGET's metatypes; the registration code of that
+# run is never compiled. EXCLUDE drops metatypes of the plugin's sources
+# that must not be taken as foreign types.
+function(plicora_addons_describe_native_types plugin)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "URI;TYPES_TARGET;EXCLUDE" "")
+    get_target_property(plugin_types_file ${plugin} QT_QML_MODULE_PLUGIN_TYPES_FILE)
+    get_target_property(plugin_metatypes ${plugin} INTERFACE_QT_META_TYPES_BUILD_FILE)
+    get_target_property(types_metatypes ${arg_TYPES_TARGET} INTERFACE_QT_META_TYPES_BUILD_FILE)
+    get_target_property(version ${plugin} QT_QML_MODULE_VERSION)
+    string(REPLACE "." ";" version_parts "${version}")
+    list(GET version_parts 0 major)
+    list(GET version_parts 1 minor)
+    set(other_metatypes "$<REMOVE_DUPLICATES:$<FILTER:$<TARGET_PROPERTY:${plugin},SOURCES>,INCLUDE,metatypes.json$>>")
+    if(arg_EXCLUDE)
+        set(other_metatypes "$<FILTER:${other_metatypes},EXCLUDE,${arg_EXCLUDE}>")
+    endif()
+    set(foreign_types_file "${CMAKE_CURRENT_BINARY_DIR}/${plugin}_native_foreign_types.txt")
+    file(GENERATE OUTPUT "${foreign_types_file}"
+        CONTENT "$<IF:$<BOOL:${other_metatypes}>,--foreign-types=$<JOIN:${other_metatypes},$<COMMA>>,\n>")
+    add_custom_command(OUTPUT "${plugin_types_file}" APPEND
+        COMMAND $<TARGET_FILE:Qt6::qmltyperegistrar>
+            --generate-qmltypes=${plugin_types_file}
+            --import-name=${arg_URI}
+            --major-version=${major}
+            --minor-version=${minor}
+            "@${foreign_types_file}"
+            -o "${CMAKE_CURRENT_BINARY_DIR}/${plugin}_native_unused.cpp"
+            "${plugin_metatypes}" "${types_metatypes}"
+        DEPENDS "${types_metatypes}" "${foreign_types_file}"
+    )
+endfunction()

@@ -63,19 +63,20 @@ std::optional<NcalMonth> runNcal(int year, int month, bool mondayFirst, QString 
     return result;
 }
 
-const NcalMonth *ncalMonth(int year, int month, bool mondayFirst, QString *error)
+// A copy, since a later insertion may move the cache's entries.
+std::optional<NcalMonth> ncalMonth(int year, int month, bool mondayFirst, QString *error)
 {
     static QHash<QString, NcalMonth> cache;
     const QString key = u"%1-%2-%3"_s.arg(year).arg(month).arg(int(mondayFirst));
-    auto it = cache.find(key);
-    if (it == cache.end()) {
-        const std::optional<NcalMonth> fetched = runNcal(year, month, mondayFirst, error);
-        if (!fetched) {
-            return nullptr;
-        }
-        it = cache.insert(key, *fetched);
+    const auto it = cache.constFind(key);
+    if (it != cache.cend()) {
+        return *it;
     }
-    return &*it;
+    const std::optional<NcalMonth> fetched = runNcal(year, month, mondayFirst, error);
+    if (fetched) {
+        cache.insert(key, *fetched);
+    }
+    return fetched;
 }
 
 // Records the model's change signals in the order they arrive.
@@ -270,10 +271,10 @@ void MonthModelTest::matchesNcal()
     MonthModel model;
     for (const auto &[year, month] : std::as_const(months)) {
         QString error;
-        const NcalMonth *page = ncalMonth(year, month, mondayLayout, &error);
+        const std::optional<NcalMonth> page = ncalMonth(year, month, mondayLayout, &error);
         const int previousYear = month == 1 ? year - 1 : year;
         const int previousMonth = month == 1 ? 12 : month - 1;
-        const NcalMonth *previous = ncalMonth(previousYear, previousMonth, mondayLayout, &error);
+        const std::optional<NcalMonth> previous = ncalMonth(previousYear, previousMonth, mondayLayout, &error);
         QVERIFY2(page && previous, qPrintable(error));
 
         model.setYear(year);

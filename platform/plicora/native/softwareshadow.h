@@ -28,8 +28,6 @@ struct SoftwareLayerSource {
     QSize pixelSize;
     bool live = true;
     bool recursive = false;
-
-    bool operator==(const SoftwareLayerSource &other) const = default;
 };
 
 // The software renderer's ShadowedRectangle and ShadowedTexture: the shader's

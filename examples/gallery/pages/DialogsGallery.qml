@@ -72,6 +72,8 @@ Page {
         if (Qt.application.arguments.indexOf("--screenshots") >= 0)
             unsavedDialog.open();
     }
+    // The dialog lives in the window's overlay: it must not outlast the page.
+    Component.onDestruction: unsavedDialog.close()
 
     ScrollView {
         id: scroll

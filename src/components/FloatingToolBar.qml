@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 import QtQuick
-import QtQuick.Controls as QQC2
+import QtQuick.Controls as Controls
 import org.vexal.plicora as Plicora
 
 /*!
@@ -11,7 +11,7 @@ import org.vexal.plicora as Plicora
  *
  * Accessibility: announced as a tool bar; its buttons are reached by Tab.
  */
-QQC2.ToolBar {
+Controls.ToolBar {
     id: root
 
     Accessible.role: Accessible.ToolBar

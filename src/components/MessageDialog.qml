@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 import QtQuick
-import QtQuick.Controls as QQC2
+import QtQuick.Controls as Controls
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import org.vexal.plicora as Plicora
@@ -276,7 +276,7 @@ T.Dialog {
             Layout.fillWidth: true
 
             // The buttons of the application's style.
-            delegate: QQC2.Button {}
+            delegate: Controls.Button {}
 
             contentItem: ListView {
                 id: buttonRow

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 import QtQuick
-import QtQuick.Controls as QQC2
+import QtQuick.Controls as Controls
 import QtQuick.Templates as T
 import org.vexal.plicora as Plicora
 
@@ -22,7 +22,7 @@ import org.vexal.plicora as Plicora
  * and Space, Return and Enter click it from the keyboard. The unread state
  * is only drawn: say it in the text or description where it matters.
  */
-QQC2.ItemDelegate {
+Controls.ItemDelegate {
     id: delegate
 
     required property int index

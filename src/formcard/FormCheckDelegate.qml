@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 import QtQuick
-import QtQuick.Controls as QQC2
+import QtQuick.Controls as Controls
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import org.vexal.plicora as Plicora
@@ -93,7 +93,7 @@ T.CheckDelegate {
             Layout.rightMargin: leadingLoader.item ? root.leadingPadding : 0
         }
 
-        QQC2.CheckBox {
+        Controls.CheckBox {
             id: checkBoxItem
 
             focusPolicy: Qt.NoFocus

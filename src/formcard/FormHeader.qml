@@ -2,7 +2,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls as QQC2
+import QtQuick.Controls as Controls
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import org.vexal.plicora as Plicora
@@ -73,7 +73,7 @@ Item {
             // cannot hold the null entries that `actions` allows.
             model: root.actions.length
 
-            QQC2.ToolButton {
+            Controls.ToolButton {
                 required property int index
                 readonly property T.Action entry: root.actions[index] ?? null
                 readonly property Plicora.Action frameworkAction: entry as Plicora.Action

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 import QtQuick
-import QtQuick.Controls as QQC2
+import QtQuick.Controls as Controls
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import org.vexal.plicora as Plicora
@@ -82,7 +82,7 @@ T.RadioDelegate {
             Layout.rightMargin: leadingLoader.item ? root.leadingPadding : 0
         }
 
-        QQC2.RadioButton {
+        Controls.RadioButton {
             id: radioButtonItem
 
             focusPolicy: Qt.NoFocus

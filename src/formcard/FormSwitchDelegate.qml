@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 import QtQuick
-import QtQuick.Controls as QQC2
+import QtQuick.Controls as Controls
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import org.vexal.plicora as Plicora
@@ -110,7 +110,7 @@ T.SwitchDelegate {
             }
         }
 
-        QQC2.Switch {
+        Controls.Switch {
             id: switchItem
 
             focusPolicy: Qt.NoFocus

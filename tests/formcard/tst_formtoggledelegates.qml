@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 import QtQuick
-import QtQuick.Controls as QQC2
+import QtQuick.Controls as Controls
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import QtTest
@@ -479,7 +479,7 @@ Item {
             width: 400
             spacing: 0
 
-            QQC2.Button {
+            Controls.Button {
                 id: start
 
                 text: "Start"

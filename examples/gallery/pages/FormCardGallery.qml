@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 import QtQuick
-import QtQuick.Controls as QQC2
+import QtQuick.Controls as Controls
 import QtQuick.Layouts
 import org.vexal.plicora as Plicora
 import org.vexal.plicoraaddons.formcard as FormCard
@@ -18,19 +18,19 @@ Item {
         anchors.fill: parent
         spacing: 0
 
-        QQC2.ToolBar {
+        Controls.ToolBar {
             Layout.fillWidth: true
 
             RowLayout {
                 anchors.fill: parent
 
-                QQC2.Label {
+                Controls.Label {
                     text: gallery.narrow ? "Narrow window: cards span the width" : "Wide window: cards are centred"
                     elide: Text.ElideRight
                     Layout.fillWidth: true
                     Layout.leftMargin: Plicora.Units.largeSpacing
                 }
-                QQC2.Switch {
+                Controls.Switch {
                     text: "Narrow window"
                     checked: gallery.narrow
                     onToggled: gallery.narrow = checked
@@ -76,7 +76,7 @@ Item {
                         text: "Ada Lovelace"
                         description: "ada@example.org"
                         icon.name: "user-identity"
-                        trailing: QQC2.Button {
+                        trailing: Controls.Button {
                             text: "Sign out"
                         }
                     }
@@ -229,7 +229,7 @@ Item {
                     FormCard.FormTextDelegate {
                         text: "Version"
                         description: "1.0.0 (built on 22 December 2026)"
-                        trailing: QQC2.Button {
+                        trailing: Controls.Button {
                             icon.name: "edit-copy"
                             text: "Copy"
                         }

@@ -153,6 +153,15 @@ class TestMessageDialogHelper : public QObject
     }
 
     // The file handed through `config`.
+    // Cases read either a configuration handed to the helper or the
+    // application's default one.
+    static void useSource(MessageDialogHelper &helper, Config &given, const QString &source)
+    {
+        if (source == "config"_L1) {
+            helper.setConfig(&given);
+        }
+    }
+
     QString givenFile() const
     {
         return m_home.filePath(u"given.rc"_s);
@@ -284,9 +293,7 @@ private Q_SLOTS:
         }
         Config given(givenFile());
         MessageDialogHelper helper;
-        if (source == "config"_L1) {
-            helper.setConfig(&given);
-        }
+        useSource(helper, given, source);
         QCOMPARE(compact(helper.shouldBeShownTwoActions(name)), compact(expected));
     }
 
@@ -332,9 +339,7 @@ private Q_SLOTS:
         }
         Config given(givenFile());
         MessageDialogHelper helper;
-        if (source == "config"_L1) {
-            helper.setConfig(&given);
-        }
+        useSource(helper, given, source);
         QCOMPARE(helper.shouldBeShownContinue(name), expected);
     }
 
@@ -388,9 +393,7 @@ private Q_SLOTS:
         // Read back by a helper that opens everything anew.
         Config given(givenFile());
         MessageDialogHelper helper;
-        if (source == "config"_L1) {
-            helper.setConfig(&given);
-        }
+        useSource(helper, given, source);
         QCOMPARE(answers(helper, name), expectedAnswers(kind));
     }
 
@@ -501,16 +504,12 @@ private Q_SLOTS:
             QCOMPARE(runChildProcess({u"write"_s, kind, name}), QByteArray());
             Config given(givenFile());
             MessageDialogHelper helper;
-            if (source == "config"_L1) {
-                helper.setConfig(&given);
-            }
+            useSource(helper, given, source);
             QCOMPARE(answers(helper, name), expectedAnswers(kind));
         } else {
             Config given(givenFile());
             MessageDialogHelper helper;
-            if (source == "config"_L1) {
-                helper.setConfig(&given);
-            }
+            useSource(helper, given, source);
             save(helper, kind, name);
             QCOMPARE(runChildProcess({u"read"_s, name}), expectedAnswers(kind));
         }

@@ -123,22 +123,23 @@ T.Popup {
                     Layout.fillWidth: true
                     spacing: Plicora.Units.smallSpacing
 
-                    Controls.Label {
+                    T.Label {
                         id: titleLabel
 
+                        color: Plicora.Theme.textColor
                         Layout.fillWidth: true
-                        Layout.maximumWidth: implicitWidth + Plicora.Units.largeSpacing
+                        Layout.maximumWidth: titleLabel.implicitWidth + Plicora.Units.largeSpacing
                         font.bold: true
                         elide: Text.ElideRight
                         textFormat: Text.PlainText
                         horizontalAlignment: Text.AlignLeft
                     }
 
-                    Controls.Label {
+                    T.Label {
                         id: subtitleLabel
 
                         Layout.fillWidth: true
-                        Layout.maximumWidth: implicitWidth + Plicora.Units.largeSpacing
+                        Layout.maximumWidth: subtitleLabel.implicitWidth + Plicora.Units.largeSpacing
                         visible: text.length > 0
                         color: Plicora.Theme.disabledTextColor
                         elide: Text.ElideRight

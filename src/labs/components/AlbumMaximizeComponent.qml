@@ -2,6 +2,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls as Controls
+import QtQuick.Templates as T
 import Qt.labs.qmlmodels
 import org.vexal.plicora as Plicora
 import org.vexal.plicoraaddons.components as Components
@@ -294,9 +295,10 @@ AbstractMaximizeComponent {
                 contentWidth: captionLabel.width
                 contentHeight: captionLabel.height - captionLabel.padding * 2 + Plicora.Units.largeSpacing
 
-                Controls.Label {
+                T.Label {
                     id: captionLabel
 
+                    color: Plicora.Theme.textColor
                     padding: Plicora.Units.largeSpacing
                     width: root.width - padding * 2
                     wrapMode: Text.Wrap

@@ -316,7 +316,8 @@ Item {
                     onMoved: video.seek(seekSlider.value)
                 }
 
-                Controls.Label {
+                T.Label {
+                    color: Plicora.Theme.textColor
                     text: root.getTimeString(video.position) + "/" + root.getTimeString(video.duration)
                 }
 

@@ -208,7 +208,7 @@ FormCardPage {
     }
 
     // A tool button of a person or library row, shown while it has an address.
-    component LinkButton: Controls.ToolButton {
+    component LinkButton: T.ToolButton {
         id: linkButton
 
         property string toolTip
@@ -216,10 +216,37 @@ FormCardPage {
         visible: linkButton.toolTip !== ""
         display: T.AbstractButton.IconOnly
         text: linkButton.toolTip
+        icon.width: Plicora.Units.iconSizes.smallMedium
+        icon.height: Plicora.Units.iconSizes.smallMedium
+        icon.color: Plicora.Theme.textColor
+        padding: Plicora.Units.smallSpacing
+        hoverEnabled: true
+        implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                                implicitContentWidth + leftPadding + rightPadding)
+        implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                                 implicitContentHeight + topPadding + bottomPadding)
+
+        Accessible.role: Accessible.Button
         Accessible.name: linkButton.toolTip
-        Controls.ToolTip.text: linkButton.toolTip
-        Controls.ToolTip.delay: Plicora.Units.toolTipDelay
-        Controls.ToolTip.visible: linkButton.hovered && linkButton.toolTip !== ""
+
+        T.ToolTip.text: linkButton.toolTip
+        T.ToolTip.delay: Plicora.Units.toolTipDelay
+        T.ToolTip.visible: linkButton.hovered && linkButton.toolTip !== ""
+
+        contentItem: Plicora.Icon {
+            implicitWidth: linkButton.icon.width
+            implicitHeight: linkButton.icon.height
+            source: linkButton.icon.name
+            color: linkButton.icon.color
+        }
+
+        background: Rectangle {
+            radius: Plicora.Units.smallSpacing
+            color: Plicora.ColorUtils.tintWithAlpha("transparent", Plicora.Theme.textColor,
+                                                    linkButton.down ? 0.2 : linkButton.hovered ? 0.07 : 0)
+            border.width: linkButton.visualFocus ? 1 : 0
+            border.color: Plicora.Theme.focusColor
+        }
     }
 
     // The secondary line of a person or library row.
@@ -466,6 +493,9 @@ FormCardPage {
     }
 
     FormCard {
+        objectName: "linksCard"
+        // No empty card when the record has no link at all.
+        visible: homepageButton.visible || donateButton.visible || getInvolvedButton.visible || bugButton.visible
         Layout.topMargin: Plicora.Units.gridUnit
 
         FormButtonDelegate {

@@ -102,6 +102,7 @@ Item {
                   target: "https://example.org/bugs" },
                 { tag: "own mail address", bugAddress: "bugs@example.org", target: "mailto:bugs@example.org" },
                 { tag: "no address", bugAddress: "", target: "" },
+                { tag: "address missing", bugAddress: null, target: "" },
             ];
         }
 
@@ -113,6 +114,8 @@ Item {
             const page = createPage(fields);
             const button = child(page, "bugButton");
             compare(button.visible, data.target !== "");
+            // With no other link either, the links card goes too.
+            compare(child(page, "linksCard").visible, data.target !== "");
             if (data.target !== "") {
                 button.click();
                 compare(root.opened, [data.target]);

@@ -56,16 +56,20 @@ ListView {
     // when the file in the current row changes under an unchanged index.
     property int _revision: 0
 
-    /*! \internal The file URL of a path, with every character of its names escaped. */
+    /*!
+        \internal The file URL of a local path (with a drive letter on
+        Windows), every character of its names escaped; a URL as it is.
+    */
     function _fileUrl(path: string): url {
-        if (!path.startsWith("/")) {
+        const drive = /^[A-Za-z]:\//.test(path);
+        if (!drive && !path.startsWith("/")) {
             return path;
         }
         const names = path.split("/");
-        for (let i = 0; i < names.length; ++i) {
+        for (let i = drive ? 1 : 0; i < names.length; ++i) {
             names[i] = encodeURIComponent(names[i]);
         }
-        return "file://" + names.join("/");
+        return (drive ? "file:///" : "file://") + names.join("/");
     }
 
     activeFocusOnTab: true

@@ -108,6 +108,22 @@ Item {
             picker.audioPlayer.stop();
         }
 
+        function test_fileUrl_data() {
+            return [
+                { tag: "path", path: "/usr/share/sounds/t/stereo/ringtone/Bell.oga",
+                  url: "file:///usr/share/sounds/t/stereo/ringtone/Bell.oga" },
+                { tag: "characters of URLs", path: "/home/a b/#1?x=%41.oga", url: "file:///home/a%20b/%231%3Fx%3D%2541.oga" },
+                { tag: "drive letter", path: "C:/Sounds/Bell 2.oga", url: "file:///C:/Sounds/Bell%202.oga" },
+                { tag: "already a URL", path: "file:///tmp/Bell.oga", url: "file:///tmp/Bell.oga" },
+                { tag: "empty", path: "", url: "" },
+            ];
+        }
+
+        function test_fileUrl(data) {
+            const picker = createPicker();
+            compare(picker._fileUrl(data.path).toString(), data.url);
+        }
+
         function test_emptyTheme() {
             const picker = createPicker();
             picker.theme = "no-such-theme";

@@ -48,20 +48,20 @@ State &state()
     return s;
 }
 
-// Where the library's own compiled catalogues lie: the build tree's while the
-// library runs from the build tree (tests, the gallery); otherwise beside the
-// installed library, wherever the installation was moved, and else where it
-// was meant to be installed.
+// Where the library's own compiled catalogues lie: PLICORA_I18N_LOCALEDIR
+// when set (the build tree's tests and gallery set it to the catalogues they
+// compiled); otherwise beside the installed library, wherever the
+// installation was moved, and else where it was meant to be installed.
 QString libraryLocaleDirectory()
 {
+    const QString chosen = qEnvironmentVariable("PLICORA_I18N_LOCALEDIR");
+    if (!chosen.isEmpty()) {
+        return chosen;
+    }
 #ifdef PLICORA_HAVE_DLADDR
     Dl_info info{};
     if (dladdr(reinterpret_cast<void *>(&libraryLocaleDirectory), &info) != 0 && info.dli_fname) {
         const QFileInfo library(QFile::decodeName(info.dli_fname));
-        const QString buildTree = QFileInfo(QStringLiteral(PLICORA_I18N_BINARY_DIR)).canonicalFilePath();
-        if (!buildTree.isEmpty() && library.canonicalFilePath().startsWith(buildTree + u'/')) {
-            return QStringLiteral(PLICORA_I18N_BUILD_LOCALEDIR);
-        }
         const QString besideLibrary =
             QDir::cleanPath(library.canonicalPath() + u'/' + QStringLiteral(PLICORA_I18N_LIBDIR_TO_LOCALEDIR));
         if (QFileInfo(besideLibrary).isDir()) {

@@ -23,7 +23,8 @@ for rsp in $(find "$(cd "$build" && pwd)" -path '*/.rcc/qmllint/*.rsp' ! -name '
     module=$(basename "$rsp" .rsp)
     case "$rsp" in /*) ;; *) rsp="$PWD/$rsp" ;; esac
     case "$module" in *plugin|*StatefulApp|*gallery) ;; *) continue ;; esac
-    if ! (cd "$(dirname "$rsp")/../.." && python3 "$lint" /usr/lib/qt6/bin/qmllint "@$rsp") >"$build/qmllint-$module.log" 2>&1; then
+    # The filter reads qmllint's English messages, whatever the caller's language.
+    if ! (cd "$(dirname "$rsp")/../.." && LC_ALL=C.UTF-8 LANGUAGE= python3 "$lint" /usr/lib/qt6/bin/qmllint "@$rsp") >"$build/qmllint-$module.log" 2>&1; then
         echo "qmllint: warnings in $module:"
         cat "$build/qmllint-$module.log"
         lint_failed=1

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Builds the project and runs every check: qmllint with no warning allowed,
-# the ahead-of-time compilation report, and every test under a virtual display
+# the API reference with no qdoc warning allowed, the ahead-of-time
+# compilation report, and every test under a virtual display
 # (quick tests on OpenGL and on the software scene graph).
 #   test.sh [--sanitize] [ctest arguments...]
 set -eu
@@ -32,6 +33,18 @@ for rsp in $(find "$(cd "$build" && pwd)" -path '*/.rcc/qmllint/*.rsp' ! -name '
 done
 [ "$lint_failed" -eq 0 ] || exit 1
 echo "qmllint: no warnings"
+
+echo "== API reference (no qdoc warning allowed)"
+# qdoc stops with an error on its first warning over the limit of none.
+if cmake --build "$build" --target help | grep -q '^docs:'; then
+    cmake --build "$build" --target docs >"$build/docs.log" 2>&1 || {
+        grep -E 'warning|error' "$build/docs.log"
+        exit 1
+    }
+    echo "docs: $build/docs/html/index.html, $build/docs/plicoraaddons.qch"
+else
+    echo "docs: qdoc not found, not built"
+fi
 
 echo "== Ahead-of-time compilation"
 cmake --build "$build" --target all_aotstats >/dev/null

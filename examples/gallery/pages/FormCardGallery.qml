@@ -33,7 +33,9 @@ Item {
                     Layout.fillWidth: true
                     Layout.leftMargin: Plicora.Units.largeSpacing
                 }
+                // On a window that is narrow already the switch would change nothing.
                 Controls.Switch {
+                    visible: gallery.width > Plicora.Units.gridUnit * 30
                     text: "Narrow window"
                     checked: gallery.narrow
                     onToggled: gallery.narrow = checked

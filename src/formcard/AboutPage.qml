@@ -123,8 +123,9 @@ FormCardPage {
     }
 
     /*!
-        \internal The picture of a person: \a avatarUrl with its parameter "s"
-        set to \a pixels, for https addresses only; else empty.
+        \internal The picture of a person: the avatar address with its
+        parameter "s" set to the size in pixels, for https addresses only;
+        else empty.
     */
     function _avatarSource(avatarUrl: string, pixels: int): string {
         if (!/^https:/i.test(avatarUrl)) {

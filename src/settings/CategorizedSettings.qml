@@ -72,8 +72,9 @@ Plicora.PageRow {
     property bool completed: false
 
     /*!
-        Emitted when the user asks to go back; in a narrow area showing a page
-        the page is closed and the list shown again.
+        Emitted when the user asks to go back, with the request's \a event;
+        in a narrow area showing a page the event is accepted, the page closed
+        and the list shown again.
     */
     signal backRequested(var event)
 

@@ -76,7 +76,35 @@ function(plicora_addons_add_module target)
     set_property(GLOBAL APPEND PROPERTY PLICORA_ADDONS_MODULE_TARGETS ${target})
     if(NOT arg_NO_INSTALL)
         plicora_addons_install_module(${target} "${uri_path}")
+        _plicora_addons_install_qml_files("${uri_path}" ${arg_QML_FILES})
     endif()
+endfunction()
+
+# Installs a module's QML files beside its qmldir, at the paths of its qmldir
+# lines, as Qt's own modules are installed: the engine loads them from the
+# plugin's resources, but qmllint, qmlls and the QML compiler of an
+# application read them from the import path. Subfolders get the qmldir
+# that the build writes into them.
+function(_plicora_addons_install_qml_files uri_path)
+    set(destination "${PLICORA_ADDONS_INSTALL_QMLDIR}/${uri_path}")
+    set(built "${QT_QML_OUTPUT_DIRECTORY}/${uri_path}")
+    set(subfolders)
+    foreach(file IN LISTS ARGN)
+        get_source_file_property(relative "${file}" QT_RESOURCE_ALIAS)
+        if(NOT relative)
+            cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" OUTPUT_VARIABLE absolute)
+            file(RELATIVE_PATH relative "${CMAKE_CURRENT_SOURCE_DIR}" "${absolute}")
+        endif()
+        cmake_path(GET relative PARENT_PATH folder)
+        install(FILES "${built}/${relative}" DESTINATION "${destination}/${folder}")
+        if(folder)
+            list(APPEND subfolders "${folder}")
+        endif()
+    endforeach()
+    list(REMOVE_DUPLICATES subfolders)
+    foreach(folder IN LISTS subfolders)
+        install(FILES "${built}/${folder}/qmldir" DESTINATION "${destination}/${folder}" OPTIONAL)
+    endforeach()
 endfunction()
 
 # plicora_addons_install_module(<plugin target> <uri path> [<type description file>])

@@ -16,14 +16,25 @@ set(PLICORA_ADDONS_TEST_ENVIRONMENT
     "QT_QUICK_CONTROLS_STYLE=Basic"
     "LANGUAGE="
     "LC_ALL=C.UTF-8"
-    "XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-home/config"
-    "XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-home/data"
-    "XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-home/cache")
+    "PLICORA_I18N_LOCALEDIR=${PLICORA_I18N_BUILD_LOCALEDIR}")
 if(PLICORA_ADDONS_SANITIZE)
     # Memory that the display platform and the OpenGL drivers keep until exit.
     list(APPEND PLICORA_ADDONS_TEST_ENVIRONMENT
         "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/harness/leak-suppressions.txt")
 endif()
+
+# plicora_addons_test_home(<test name>)
+# Gives a test configuration, data and cache folders that no other test
+# shares, so suites running in parallel never read each other's entries. They
+# are set as modifications of the environment, which a later ENVIRONMENT of
+# the test's own folder leaves in place.
+function(plicora_addons_test_home name)
+    set(home "${CMAKE_BINARY_DIR}/test-home/${name}")
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT_MODIFICATION
+        "XDG_CONFIG_HOME=set:${home}/config"
+        "XDG_DATA_HOME=set:${home}/data"
+        "XDG_CACHE_HOME=set:${home}/cache")
+endfunction()
 
 # Tests that show windows each get a virtual display of their own when
 # xvfb-run is there, so that tests running in parallel never take the keyboard
@@ -62,11 +73,13 @@ function(plicora_addons_add_quick_test name)
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "${PLICORA_ADDONS_TEST_ENVIRONMENT};QSG_RHI_BACKEND=opengl"
         LABELS "quick;opengl")
+    plicora_addons_test_home(${name})
     _plicora_addons_display_prefix(display)
     add_test(NAME ${name}_software COMMAND ${display} $<TARGET_FILE:${target}>)
     set_tests_properties(${name}_software PROPERTIES
         ENVIRONMENT "${PLICORA_ADDONS_TEST_ENVIRONMENT};QT_QUICK_BACKEND=software"
         LABELS "quick;software")
+    plicora_addons_test_home(${name}_software)
 endfunction()
 
 function(plicora_addons_add_cpp_test name)
@@ -80,4 +93,5 @@ function(plicora_addons_add_cpp_test name)
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "${PLICORA_ADDONS_TEST_ENVIRONMENT}"
         LABELS "cpp")
+    plicora_addons_test_home(${name})
 endfunction()

@@ -30,7 +30,9 @@ Plicora.ApplicationWindow {
         GalleryPage { name: "tableview"; title: "Table view"; source: "pages/TableViewGallery.qml" },
         GalleryPage { name: "sounds"; title: "Sounds"; source: "pages/SoundsGallery.qml" },
         GalleryPage { name: "settings"; title: "Settings"; source: "pages/SettingsGallery.qml" },
-        GalleryPage { name: "statefulapp"; title: "Shortcuts and commands"; source: "pages/StatefulAppGallery.qml" }
+        GalleryPage { name: "statefulapp"; title: "Shortcuts and commands"; source: "pages/StatefulAppGallery.qml" },
+        GalleryPage { name: "about"; title: "About the gallery"; source: "pages/AboutPageGallery.qml" },
+        GalleryPage { name: "aboutvexal"; title: "About Vexal"; source: "pages/AboutVexalGallery.qml" }
     ]
     readonly property GalleryPage currentPage: pages[pageIndex] as GalleryPage
 

@@ -190,6 +190,11 @@ int takeScreenshots(QQuickWindow *window, const QString &directory)
 
 int main(int argc, char *argv[])
 {
+    // The sound theme of the sounds page lies in a data location of the
+    // gallery's own, after the system's.
+    const QByteArray dataDirs = qgetenv("XDG_DATA_DIRS");
+    qputenv("XDG_DATA_DIRS", (dataDirs.isEmpty() ? QByteArrayLiteral("/usr/local/share:/usr/share") : dataDirs) + ':'
+                                 + QByteArrayLiteral(PLICORA_GALLERY_DATA_DIR));
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(u"plicora-addons-gallery"_s);
     QGuiApplication::setOrganizationDomain(u"vexal.org"_s);

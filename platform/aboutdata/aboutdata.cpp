@@ -192,9 +192,46 @@ AboutData *AboutData::create(QQmlEngine *qmlEngine, QJSEngine *jsEngine)
     return data;
 }
 
+// The maker's addresses, in one place: the about pages and the default of
+// bugAddress read them from here.
 QString AboutData::defaultBugAddress()
 {
     return u"submit@bugs.vexal.org"_s;
+}
+
+QString AboutData::makerHomepage()
+{
+    return u"https://vexal.org"_s;
+}
+
+QString AboutData::makerBugEntry()
+{
+    return u"https://bugs.vexal.org/enter_bug.cgi"_s;
+}
+
+QString AboutData::makerGetInvolved()
+{
+    return u"https://community.vexal.org/Get_Involved"_s;
+}
+
+QString AboutData::makerDeveloperDocumentation()
+{
+    return u"https://develop.vexal.org"_s;
+}
+
+QString AboutData::makerAssociation()
+{
+    return u"https://ev.vexal.org"_s;
+}
+
+QString AboutData::makerDonation()
+{
+    return u"https://vexal.org/donate"_s;
+}
+
+QString AboutData::makerStoreUser()
+{
+    return u"https://store.vexal.org/u/"_s;
 }
 
 QString AboutData::text(const QString &key) const

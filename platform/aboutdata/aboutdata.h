@@ -69,6 +69,13 @@ class PLICORAABOUTDATA_EXPORT AboutData : public QObject
     Q_PROPERTY(QVariantList translators READ translators WRITE setTranslators NOTIFY recordChanged FINAL)
     Q_PROPERTY(QVariantMap record READ record WRITE setRecord NOTIFY recordChanged FINAL)
     Q_PROPERTY(QString defaultBugAddress READ defaultBugAddress CONSTANT FINAL)
+    Q_PROPERTY(QString makerHomepage READ makerHomepage CONSTANT FINAL)
+    Q_PROPERTY(QString makerBugEntry READ makerBugEntry CONSTANT FINAL)
+    Q_PROPERTY(QString makerGetInvolved READ makerGetInvolved CONSTANT FINAL)
+    Q_PROPERTY(QString makerDeveloperDocumentation READ makerDeveloperDocumentation CONSTANT FINAL)
+    Q_PROPERTY(QString makerAssociation READ makerAssociation CONSTANT FINAL)
+    Q_PROPERTY(QString makerDonation READ makerDonation CONSTANT FINAL)
+    Q_PROPERTY(QString makerStoreUser READ makerStoreUser CONSTANT FINAL)
 
 public:
     //! A record of its own, with the defaults; applications use
@@ -84,6 +91,19 @@ public:
 
     //! The maker's bug-report address, the default of bugAddress.
     static QString defaultBugAddress();
+
+    //! The maker's addresses that the about pages link to: the home page,
+    //! the guided form of the bug tracker ("/enter_bug.cgi"), the
+    //! get-involved page ("/Get_Involved"), the developer documentation, the
+    //! association's site, the donation page ("/donate") and the address of
+    //! a user's page on the content store ("/u/", followed by the user name).
+    static QString makerHomepage();
+    static QString makerBugEntry();
+    static QString makerGetInvolved();
+    static QString makerDeveloperDocumentation();
+    static QString makerAssociation();
+    static QString makerDonation();
+    static QString makerStoreUser();
 
     QString displayName() const;
     void setDisplayName(const QString &displayName);

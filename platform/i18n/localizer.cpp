@@ -48,20 +48,20 @@ State &state()
     return s;
 }
 
-// Where the library's own compiled catalogues lie: the build tree's while the
-// library runs from the build tree (tests, the gallery); otherwise beside the
-// installed library, wherever the installation was moved, and else where it
-// was meant to be installed.
+// Where the library's own compiled catalogues lie: PLICORA_I18N_LOCALEDIR
+// when set (the build tree's tests and gallery set it to the catalogues they
+// compiled); otherwise beside the installed library, wherever the
+// installation was moved, and else where it was meant to be installed.
 QString libraryLocaleDirectory()
 {
+    const QString chosen = qEnvironmentVariable("PLICORA_I18N_LOCALEDIR");
+    if (!chosen.isEmpty()) {
+        return chosen;
+    }
 #ifdef PLICORA_HAVE_DLADDR
     Dl_info info{};
     if (dladdr(reinterpret_cast<void *>(&libraryLocaleDirectory), &info) != 0 && info.dli_fname) {
         const QFileInfo library(QFile::decodeName(info.dli_fname));
-        const QString buildTree = QFileInfo(QStringLiteral(PLICORA_I18N_BINARY_DIR)).canonicalFilePath();
-        if (!buildTree.isEmpty() && library.canonicalFilePath().startsWith(buildTree + u'/')) {
-            return QStringLiteral(PLICORA_I18N_BUILD_LOCALEDIR);
-        }
         const QString besideLibrary =
             QDir::cleanPath(library.canonicalPath() + u'/' + QStringLiteral(PLICORA_I18N_LIBDIR_TO_LOCALEDIR));
         if (QFileInfo(besideLibrary).isDir()) {
@@ -141,6 +141,44 @@ QString lookupPlural(const QByteArray &domain, const QByteArray &context, const 
 }
 }
 
+/*!
+    \class Localizer
+    \inmodule PlicoraPlatform
+    \brief The translation facility: texts looked up in gettext message
+    catalogues, with "%1", "%2", ... replaced by arguments.
+
+    An application calls install() once for each of its QML engines; QML code
+    then calls, unqualified, \c{i18nd(domain, text, args...)},
+    \c{i18ndc(domain, context, text, args...)},
+    \c{i18ndp(domain, singular, plural, count, args...)} (the count is also
+    "%1") and \c{i18nc(context, text, args...)}, a text of the application's
+    own catalogue (applicationDomain()). The library itself never installs
+    them. C++ code calls translate() and translatePlural().
+
+    The language follows gettext: \c LANGUAGE, then \c LC_ALL,
+    \c LC_MESSAGES, \c LANG. After changing these at run time, call
+    reloadLanguage(). Texts without a translation, and catalogues that are
+    missing, give the source text back.
+
+    The library's own catalogues (libraryDomain) are looked up beside the
+    installed library, under the locale folder of its prefix; the
+    environment variable \c PLICORA_I18N_LOCALEDIR names another folder,
+    as the build tree's tests and gallery do.
+
+    Accessibility: the returned texts are what assistive technology reads,
+    so every visible and accessible text of the library goes through here.
+*/
+
+/*!
+    \variable Localizer::libraryDomain
+    \brief The library's own catalogue, "plicora-addons6".
+*/
+
+/*!
+    Installs \c i18nd, \c i18ndc, \c i18ndp and \c i18nc on the global
+    object of \a engine, where any QML file loaded by the engine finds them
+    unqualified.
+*/
 void Localizer::install(QJSEngine *engine)
 {
     if (!engine) {
@@ -185,6 +223,12 @@ void Localizer::install(QJSEngine *engine)
     }
 }
 
+/*!
+    Sets \a domain as the catalogue of \c i18nc, the application's own. It
+    defaults to the domain the application gave gettext's \c textdomain(),
+    else to the application name. \a localeDirectory, if given, is where its
+    compiled catalogues lie (\c{<dir>/<lang>/LC_MESSAGES/<domain>.mo}).
+*/
 void Localizer::setApplicationDomain(const QByteArray &domain, const QString &localeDirectory)
 {
     State &s = state();
@@ -199,6 +243,9 @@ void Localizer::setApplicationDomain(const QByteArray &domain, const QString &lo
 #endif
 }
 
+/*!
+    Returns the catalogue of \c i18nc. \sa setApplicationDomain()
+*/
 QByteArray Localizer::applicationDomain()
 {
     {
@@ -218,6 +265,9 @@ QByteArray Localizer::applicationDomain()
     return QCoreApplication::applicationName().toUtf8();
 }
 
+/*!
+    Looks up the catalogues of \a domain in \a localeDirectory.
+*/
 void Localizer::setCatalogueDirectory(const QByteArray &domain, const QString &localeDirectory)
 {
     if (domain.isEmpty()) {
@@ -233,6 +283,9 @@ void Localizer::setCatalogueDirectory(const QByteArray &domain, const QString &l
 #endif
 }
 
+/*!
+    Reads the language from the environment again after it changed.
+*/
 void Localizer::reloadLanguage()
 {
     // Setting a locale category makes gettext forget the translations it
@@ -240,6 +293,10 @@ void Localizer::reloadLanguage()
     std::setlocale(LC_MESSAGES, "");
 }
 
+/*!
+    Returns the translation of \a text in \a domain, with \a context if not
+    empty, and the \a arguments substituted.
+*/
 QString Localizer::translate(const QByteArray &domain, const QByteArray &context, const QByteArray &text,
                              const QVariantList &arguments)
 {
@@ -251,6 +308,11 @@ QString Localizer::translate(const QByteArray &domain, const QByteArray &context
     return substitute(PlicoraI18nPrivate::lookup(domain, context, text), texts);
 }
 
+/*!
+    Returns the form of \a singular or \a plural of \a domain, with
+    \a context if not empty, that the language uses for \a count. The count
+    is the first argument ("%1"); the \a arguments follow as "%2", ...
+*/
 QString Localizer::translatePlural(const QByteArray &domain, const QByteArray &context, const QByteArray &singular,
                                    const QByteArray &plural, qint64 count, const QVariantList &arguments)
 {
@@ -261,6 +323,11 @@ QString Localizer::translatePlural(const QByteArray &domain, const QByteArray &c
     return substitute(lookupPlural(domain, context, singular, plural, double(count)), texts);
 }
 
+/*!
+    Replaces "%1", "%2", ... of \a text with the \a arguments in one pass: a
+    placeholder without an argument stays as it is, and placeholders inside
+    arguments stay untouched.
+*/
 QString Localizer::substitute(const QString &text, const QStringList &arguments)
 {
     QString result;
@@ -290,6 +357,10 @@ QString Localizer::substitute(const QString &text, const QStringList &arguments)
     return result;
 }
 
+/*!
+    Returns \a value as the user reads it in a text: numbers and dates in
+    the format of the default QLocale.
+*/
 QString Localizer::argumentText(const QVariant &value)
 {
     const QLocale locale;

@@ -5,35 +5,54 @@ import QtQuick.Layouts
 import QtQuick.Templates as T
 
 /*!
- * A row of buttons for a list of actions that adapts to its width: the
- * actions that do not fit go, in order, into an overflow menu behind a
- * "More Actions" button at the row's end.
- *
- * - actions: the actions (Plicora.Action or any Qt Quick Controls action);
- *   invisible ones are left out, AlwaysHide ones are only in the menu,
- *   KeepVisible ones are the last to move into it.
- * - alignment: Qt.AlignLeft (default), Qt.AlignHCenter or Qt.AlignRight,
- *   mirrored in right-to-left layouts.
- * - display: how buttons show their action (TextBesideIcon by default);
- *   IconOnly actions show their icon alone whatever this says.
- * - flat: buttons without a frame until hovered (default true).
- * - An action with a displayComponent shows that component instead of a
- *   button; an action with child actions opens them as a menu.
- *
- * Accessibility: announced as a tool bar; each button takes its action's
- * text as name and tooltip as description; every button and the overflow
- * button are reached with Tab.
- */
+    \qmltype ActionToolBar
+    \inqmlmodule org.vexal.plicora
+    \brief A row of buttons for a list of actions that adapts to its width.
+
+    A row of buttons for a list of actions that adapts to its width: the
+    actions that do not fit go, in order, into an overflow menu behind a
+    "More Actions" button at the row's end.
+
+    \list
+    \li An action with a displayComponent shows that component instead of a
+    button; an action with child actions opens them as a menu.
+    \endlist
+
+    Accessibility: announced as a tool bar; each button takes its action's
+    text as name and tooltip as description; every button and the overflow
+    button are reached with Tab.
+
+    \image gallery-framework.png The framework page of the gallery
+*/
 T.Control {
     id: root
 
+    /*!
+        The actions (Plicora.Action or any Qt Quick Controls action);
+        invisible ones are left out, AlwaysHide ones are only in the menu,
+        KeepVisible ones are the last to move into it.
+    */
     property list<T.Action> actions
+    /*!
+        Qt.AlignLeft (default), Qt.AlignHCenter or Qt.AlignRight, mirrored
+        in right-to-left layouts.
+    */
     property int alignment: Qt.AlignLeft
+    /*!
+        How buttons show their action (TextBesideIcon by default); IconOnly
+        actions show their icon alone whatever this says.
+    */
     property int display: T.AbstractButton.TextBesideIcon
+    /*!
+        Buttons without a frame until hovered (default true).
+    */
     property bool flat: true
     property string overflowIconName: "overflow-menu"
 
-    //! Where each action goes: 0 nowhere, 1 the bar, 2 the overflow menu.
+    /*!
+        \internal
+        ! Where each action goes: 0 nowhere, 1 the bar, 2 the overflow menu.
+    */
     readonly property list<int> _placement: {
         const count = repeater.count;
         const available = root.availableWidth;
@@ -83,7 +102,9 @@ T.Control {
         }
         return result;
     }
+    /*! \internal */
     readonly property bool _overflowing: root._placement.indexOf(2) >= 0
+    /*! \internal */
     readonly property int _effectiveAlignment: {
         const horizontal = root.alignment & Qt.AlignHorizontal_Mask;
         if (!root.mirrored)

@@ -4,28 +4,45 @@ import QtQuick.Layouts
 import QtQuick.Templates as T
 
 /*!
- * A modal dialog centred over the window: a title bar with an optional
- * close button, the application's content and a footer of buttons.
- *
- * - title: the heading of the dialog.
- * - standardButtons: Dialog.Ok, Dialog.Cancel, ... (any of T.Dialog's); they
- *   accept, reject, apply, reset as their roles say.
- * - customFooterActions: more buttons in the footer, one per action.
- * - showCloseButton: a close button in the title bar (default true).
- * - preferredWidth, preferredHeight: the size the dialog asks for; it never
- *   grows beyond the window, less a margin. Unset (-1), the content decides.
- * - padding: around the content (Units.largeSpacing).
- * Escape closes it, as does a click outside.
- *
- * Accessibility: announced as a dialog (the popup's own role) named after
- * its title; its buttons are reached with Tab, focus starts inside it.
- */
+    \qmltype Dialog
+    \inqmlmodule org.vexal.plicora
+    \brief A modal dialog centred over the window.
+
+    A modal dialog centred over the window: a title bar with an optional
+    close button, the application's content and a footer of buttons.
+
+    Escape closes it, as does a click outside.
+
+    \list
+    \li title: the heading of the dialog.
+    \li standardButtons: Dialog.Ok, Dialog.Cancel, ... (any of T.Dialog's);
+    they accept, reject, apply, reset as their roles say.
+    \li padding: around the content (Units.largeSpacing).
+    \endlist
+
+    Accessibility: announced as a dialog (the popup's own role) named after
+    its title; its buttons are reached with Tab, focus starts inside it.
+*/
 T.Dialog {
     id: root
 
+    /*!
+        More buttons in the footer, one per action.
+    */
     property list<T.Action> customFooterActions
+    /*!
+        A close button in the title bar (default true).
+    */
     property bool showCloseButton: true
+    /*!
+        The size the dialog asks for; it never grows beyond the window, less
+        a margin. Unset (-1), the content decides.
+    */
     property real preferredWidth: -1
+    /*!
+        The size the dialog asks for; it never grows beyond the window, less
+        a margin. Unset (-1), the content decides.
+    */
     property real preferredHeight: -1
     readonly property real maximumWidth: root.parent ? Math.max(0, root.parent.width - Units.gridUnit * 2) : Infinity
     readonly property real maximumHeight: root.parent ? Math.max(0, root.parent.height - Units.gridUnit * 2) : Infinity

@@ -3,15 +3,17 @@ import QtQuick
 import QtQuick.Templates as T
 
 /*!
- * A title above a part of a page: a label whose size follows its `level`,
- * from 1 (the largest) to 5 (the size of body text).
- *
- * - level: 1 to 5; other values are reported and taken as the nearest.
- * - type: Heading.Type.Normal, Heading.Type.Primary (bolder) or
- *   Heading.Type.Secondary (lighter colour, for subtitles).
- *
- * Accessibility: announced as a heading with its text as name.
- */
+    \qmltype Heading
+    \inqmlmodule org.vexal.plicora
+    \brief A title above a part of a page.
+
+    A title above a part of a page: a label whose size follows its \c level,
+    from 1 (the largest) to 5 (the size of body text).
+
+    Accessibility: announced as a heading with its text as name.
+
+    \image gallery-framework.png The framework page of the gallery
+*/
 T.Label {
     id: root
 
@@ -21,11 +23,21 @@ T.Label {
         Secondary = 2
     }
 
+    /*!
+        1 to 5; other values are reported and taken as the nearest.
+    */
     property int level: 1
+    /*!
+        Heading.Type.Normal, Heading.Type.Primary (bolder) or
+        Heading.Type.Secondary (lighter colour, for subtitles).
+    */
     property int type: Heading.Type.Normal
 
+    /*! \internal */
     readonly property int _level: Math.max(1, Math.min(5, root.level))
+    /*! \internal */
     property bool _complete: false
+    /*! \internal */
     readonly property real _factor: [1.35, 1.20, 1.15, 1.10, 1.0][root._level - 1]
 
     font.pointSize: Theme.defaultFont.pointSize * root._factor
@@ -39,6 +51,7 @@ T.Label {
     Accessible.role: Accessible.Heading
     Accessible.name: root.text
 
+    /*! \internal */
     function _checkLevel(): void {
         if (root.level < 1 || root.level > 5)
             console.warn("Heading: level", root.level, "is outside 1 to 5; using", root._level);

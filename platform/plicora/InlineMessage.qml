@@ -4,21 +4,25 @@ import QtQuick.Layouts
 import QtQuick.Templates as T
 
 /*!
- * A message shown among a page's content (a failed save beside its form, a
- * hint above a list): an icon and a tinted frame by kind, the text, optional
- * actions and an optional close button. Showing and hiding it, by setting
- * `visible`, fades and folds it in and out.
- *
- * - type: a MessageType value (Information by default).
- * - text: the message; rich text links report themselves through
- *   linkHovered and linkActivated.
- * - icon.name, icon.source: replace the icon of the kind.
- * - actions: buttons after the text; those that do not fit go into a menu.
- * - showCloseButton: a button that hides the message (default false).
- *
- * Accessibility: announced as an alert with the text as name; its buttons
- * are reached with Tab.
- */
+    \qmltype InlineMessage
+    \inqmlmodule org.vexal.plicora
+    \brief A message shown among a page's content (a failed save beside its
+    form, a hint above a list).
+
+    A message shown among a page's content (a failed save beside its form, a
+    hint above a list): an icon and a tinted frame by kind, the text,
+    optional actions and an optional close button. Showing and hiding it, by
+    setting \c visible, fades and folds it in and out.
+
+    \list
+    \li icon.name, icon.source: replace the icon of the kind.
+    \endlist
+
+    Accessibility: announced as an alert with the text as name; its buttons
+    are reached with Tab.
+
+    \image gallery-framework.png The framework page of the gallery
+*/
 T.Control {
     id: root
 
@@ -27,20 +31,39 @@ T.Control {
         property url source
     }
 
+    /*!
+        A MessageType value (Information by default).
+    */
     property int type: MessageType.Information
+    /*!
+        The message; rich text links report themselves through linkHovered
+        and linkActivated.
+    */
     property string text
+    /*!
+        Buttons after the text; those that do not fit go into a menu.
+    */
     property list<T.Action> actions
+    /*!
+        A button that hides the message (default false).
+    */
     property bool showCloseButton: false
     readonly property IconGroup icon: IconGroup {}
     readonly property string hoveredLink: label.hoveredLink
+    /*! \internal */
     readonly property string _iconSource: root.icon.source
 
     signal linkHovered(string link)
     signal linkActivated(string link)
 
-    // 0 folded away, 1 fully shown; only animated while visibility changes.
+    /*!
+        \internal
+        0 folded away, 1 fully shown; only animated while visibility
+        changes.
+    */
     property real _shown: 1
 
+    /*! \internal */
     readonly property color _typeColor: {
         switch (root.type) {
         case MessageType.Positive:
@@ -53,6 +76,7 @@ T.Control {
             return Theme.activeTextColor;
         }
     }
+    /*! \internal */
     readonly property string _typeIcon: {
         switch (root.type) {
         case MessageType.Positive:

@@ -3,25 +3,34 @@ import QtQuick
 import QtQuick.Templates as T
 
 /*!
- * A drawer at an edge of the window: the global drawer of an application,
- * or any panel that slides in. On phones (Settings.isMobile) it is modal:
- * it dims the window, closes on Escape or a tap outside and can be dragged
- * in from the edge. Elsewhere it is a side panel that stays open until the
- * application closes it, and the window's page row makes room for it.
- *
- * - edge: Qt.LeftEdge (Qt.RightEdge in right-to-left applications) by
- *   default; any edge.
- * - modal: Settings.isMobile by default.
- * - drawerOpen: open or closed, in both directions (it follows the user).
- * - the content is what is declared inside it.
- *
- * Accessibility: its content is reached with Tab while it is open.
- */
+    \qmltype OverlayDrawer
+    \inqmlmodule org.vexal.plicora
+    \brief A drawer at an edge of the window.
+
+    A drawer at an edge of the window: the global drawer of an application,
+    or any panel that slides in. On phones (Settings.isMobile) it is modal:
+    it dims the window, closes on Escape or a tap outside and can be dragged
+    in from the edge. Elsewhere it is a side panel that stays open until the
+    application closes it, and the window's page row makes room for it.
+
+    \list
+    \li edge: Qt.LeftEdge (Qt.RightEdge in right-to-left applications) by
+    default; any edge.
+    \li modal: Settings.isMobile by default.
+    \li the content is what is declared inside it.
+    \endlist
+
+    Accessibility: its content is reached with Tab while it is open.
+*/
 T.Drawer {
     id: root
 
+    /*!
+        Open or closed, in both directions (it follows the user).
+    */
     property bool drawerOpen: false
 
+    /*! \internal */
     readonly property bool _vertical: root.edge === Qt.LeftEdge || root.edge === Qt.RightEdge
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,

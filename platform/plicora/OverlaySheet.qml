@@ -4,29 +4,47 @@ import QtQuick.Layouts
 import QtQuick.Templates as T
 
 /*!
- * A modal sheet over the window for a longer task than a dialog's: a
- * header (the `title`, or an item of the application's), content that
- * scrolls when it is taller than the window allows, and an optional footer.
- * On phones it rises from the bottom edge; elsewhere it is centred near the
- * top. Escape, a click outside and the close button close it.
- *
- * - title, header, footer: the header item replaces the title.
- * - showCloseButton: default true.
- * - the first item declared inside is the content; it gets the sheet's
- *   width, and its height decides how tall the sheet is.
- *
- * Accessibility: announced as a dialog (the popup's own role); the title is
- * read as a heading.
- */
+    \qmltype OverlaySheet
+    \inqmlmodule org.vexal.plicora
+    \brief A modal sheet over the window for a longer task than a dialog's.
+
+    A modal sheet over the window for a longer task than a dialog's: a
+    header (the \c title, or an item of the application's), content that
+    scrolls when it is taller than the window allows, and an optional
+    footer. On phones it rises from the bottom edge; elsewhere it is centred
+    near the top. Escape, a click outside and the close button close it.
+
+    \list
+    \li the first item declared inside is the content; it gets the sheet's
+    width, and its height decides how tall the sheet is.
+    \endlist
+
+    Accessibility: announced as a dialog (the popup's own role); the title
+    is read as a heading.
+*/
 T.Popup {
     id: root
 
+    /*!
+        The header item replaces the title.
+    */
     property string title
+    /*!
+        The header item replaces the title.
+    */
     property Item header: null
+    /*!
+        The header item replaces the title.
+    */
     property Item footer: null
+    /*!
+        Default true.
+    */
     property bool showCloseButton: true
+    /*! \internal */
     default property alias _content: holder.data
 
+    /*! \internal */
     readonly property real _maximumHeight: root.parent ? root.parent.height - (Settings.isMobile ? Units.gridUnit : Units.gridUnit * 4) : 0
 
     signal sheetClosed
@@ -42,12 +60,14 @@ T.Popup {
     x: root.parent ? Math.round((root.parent.width - width) / 2) : 0
     y: Settings.isMobile && root.parent ? root.parent.height - height : Units.gridUnit * 2
 
+    /*! \internal */
     function _placeHeader(): void {
         if (!root.header)
             return;
         root.header.parent = headerSlot;
         root.header.width = Qt.binding(() => headerSlot.width);
     }
+    /*! \internal */
     function _placeFooter(): void {
         if (!root.footer)
             return;

@@ -3,29 +3,40 @@ import QtQuick
 import QtQuick.Templates as T
 
 /*!
- * A page of an application: what a page row shows in one column, a layer or
- * a dialog. The row shows the page's `title` and `actions` in its header.
- *
- * - title: the page's name, in the header and as accessible name.
- * - actions: the page's actions, in the header's tool bar (ToolBar style).
- * - padding: around the content, Units.gridUnit by default.
- * - closeDialog(): closes the dialog or layer that the page was shown in by
- *   pageStack.pushDialogLayer() or pageStack.layers.push(); elsewhere it
- *   does nothing.
- * - backRequested(event): emitted before the row navigates back from this
- *   page; setting event.accepted to true keeps the page (to ask about
- *   unsaved changes, say).
- *
- * Accessibility: announced as a pane named after its title.
- */
+    \qmltype Page
+    \inqmlmodule org.vexal.plicora
+    \brief A page of an application.
+
+    A page of an application: what a page row shows in one column, a layer
+    or a dialog. The row shows the page's \c title and \c actions in its
+    header.
+
+    \list
+    \li title: the page's name, in the header and as accessible name.
+    \li padding: around the content, Units.gridUnit by default.
+    \endlist
+
+    Accessibility: announced as a pane named after its title.
+*/
 T.Page {
     id: root
 
+    /*!
+        The page's actions, in the header's tool bar (ToolBar style).
+    */
     property list<T.Action> actions
 
-    // Set by whoever showed the page in a dialog or layer: what closes it.
+    /*!
+        \internal
+        Set by whoever showed the page in a dialog or layer: what closes it.
+    */
     property var _closeHandler: null
 
+    /*!
+        Emitted before the row navigates back from this page; setting
+        \c{event.accepted} of the \a event to true keeps the page (to ask
+        about unsaved changes, say).
+    */
     signal backRequested(var event)
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
@@ -45,6 +56,11 @@ T.Page {
         color: Theme.backgroundColor
     }
 
+    /*!
+        Closes the dialog or layer that the page was shown in by
+        pageStack.pushDialogLayer() or pageStack.layers.push(); elsewhere it
+        does nothing.
+    */
     function closeDialog(): void {
         const close = root._closeHandler;
         if (typeof close === "function")

@@ -2,37 +2,59 @@
 import QtQuick
 
 /*!
- * Creates pages from the URLs of their QML files once, and keeps them: the
- * second request for a URL gives the same page, with the state the user
- * left in it. The pool owns its pages; they go when it goes, or on clear()
- * and deletePage().
- *
- * - loadPage(url, properties): the page of the URL, created (with the
- *   properties) on first request; null, with a warning, when the file
- *   cannot be loaded.
- * - pageForUrl(url), contains(page), urlForPage(page).
- * - lastLoadedUrl, lastLoadedItem: the latest page asked for.
- * - deletePage(page), clear().
- *
- * Accessibility: none, it shows nothing itself.
- */
+    \qmltype PagePool
+    \inqmlmodule org.vexal.plicora
+    \brief Creates pages from the URLs of their QML files once, and keeps
+    them.
+
+    Creates pages from the URLs of their QML files once, and keeps them: the
+    second request for a URL gives the same page, with the state the user
+    left in it. The pool owns its pages; they go when it goes, or on clear()
+    and deletePage().
+
+    \list
+    \li pageForUrl(url), contains(page), urlForPage(page).
+    \li deletePage(page), clear().
+    \endlist
+
+    Accessibility: none, it shows nothing itself.
+*/
 QtObject {
     id: root
 
+    /*!
+        The latest page asked for.
+    */
     readonly property url lastLoadedUrl: root._lastUrl
+    /*!
+        The latest page asked for.
+    */
     readonly property Item lastLoadedItem: root._lastItem
 
+    /*! \internal */
     property url _lastUrl
+    /*! \internal */
     property Item _lastItem: null
-    // Keyed by URL string; the values are the pages.
+    /*!
+        \internal
+        Keyed by URL string; the values are the pages.
+    */
     property var _pages: ({})
+    /*! \internal */
     property list<Item> _owned
-    // Where pages wait while no page row shows them: an item, so that they
-    // are items among items, but never shown.
+    /*!
+        \internal
+        Where pages wait while no page row shows them: an item, so that they
+        are items among items, but never shown.
+    */
     readonly property Item _holder: Item {
         visible: false
     }
 
+    /*!
+        Returns the page of \a url, created with the \a properties on first
+        request; null, with a warning, when the file cannot be loaded.
+    */
     function loadPage(url: url, properties: var): Item {
         const key = url.toString();
         if (key.length === 0) {

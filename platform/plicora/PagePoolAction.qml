@@ -2,33 +2,48 @@
 import QtQuick
 
 /*!
- * An action that shows a page of a page pool in a page row: triggering it
- * loads the page from `pagePool` (once; later triggers reuse it) and pushes
- * it on `pageStack` after `basePage`, or as a layer with `useLayers`. It is
- * checked while its page is the pool's latest.
- *
- * - page: the URL of the page's QML file, relative to the file that
- *   declares the action.
- * - pagePool: the PagePool that keeps the page.
- * - pageStack: the PageRow that shows it.
- * - basePage: the page of the row after which the page goes; every page
- *   after it is removed first. Without it, the page goes after the current
- *   page.
- * - initialProperties: given to the page when it is created.
- * - useLayers: push the page on pageStack.layers instead.
- *
- * Accessibility: as any Action; its checked state tells which page shows.
- */
+    \qmltype PagePoolAction
+    \inqmlmodule org.vexal.plicora
+    \brief An action that shows a page of a page pool in a page row.
+
+    An action that shows a page of a page pool in a page row: triggering it
+    loads the page from \c pagePool (once; later triggers reuse it) and
+    pushes it on \c pageStack after \c basePage, or as a layer with \c
+    useLayers. It is checked while its page is the pool's latest.
+
+    Accessibility: as any Action; its checked state tells which page shows.
+*/
 Action {
     id: root
 
+    /*!
+        The URL of the page's QML file, relative to the file that declares
+        the action.
+    */
     property url page
+    /*!
+        The PagePool that keeps the page.
+    */
     property PagePool pagePool: null
+    /*!
+        The PageRow that shows it.
+    */
     property PageRow pageStack: null
+    /*!
+        The page of the row after which the page goes; every page after it
+        is removed first. Without it, the page goes after the current page.
+    */
     property Item basePage: null
+    /*!
+        Given to the page when it is created.
+    */
     property var initialProperties: ({})
+    /*!
+        Push the page on pageStack.layers instead.
+    */
     property bool useLayers: false
 
+    /*! \internal */
     function _isCurrent(): bool {
         return root.pagePool !== null && root.page.toString().length > 0
                && root.pagePool.lastLoadedUrl.toString() === root.page.toString();

@@ -4,50 +4,35 @@ import QtQuick
 import QtQuick.Templates as T
 
 /*!
- * The navigation of an application: pages side by side in columns, the
- * newest at the end. When the row is at least two columns wide (`wideMode`)
- * it shows as many columns as fit, the last one taking the rest of the
- * width; otherwise it shows the current page alone. Above the columns a
- * stack of layers holds pages that cover the whole row for a while
- * (settings, a picture, a dialog on phones).
- *
- * Pages: a page is an Item (as a rule a Page), a Component or the URL of a
- * QML file. Pages made from components and URLs belong to the row and are
- * destroyed when popped; items given as they are go back to their parent.
- *
- * - push(page, properties): removes the pages after the current one, adds
- *   the page (or an array of pages) at the end and makes it current;
- *   returns the new page.
- * - replace(page, properties): puts the page in place of the current one
- *   (and of those after it).
- * - pop(page): without argument removes the last page; with a page of the
- *   row removes every page after it. Returns the last page removed.
- * - get(index), depth, currentIndex (writable), currentItem, lastItem,
- *   initialPage (the page pushed at creation), clear().
- * - popHiddenPages: remove the pages after the current one once they can no
- *   longer be seen.
- * - columnView.columnWidth: the width of a column (20 grid units).
- * - layers: a StackView (push, pop, depth, currentItem); depth is 1 while
- *   no layer is shown.
- * - pushDialogLayer(page, properties, windowProperties): the page in a
- *   dialog window on the desktop (windowProperties: width, height, title,
- *   ...), as a layer on phones (Settings.isMobile); returns the page, whose
- *   closeDialog() closes it again.
- * - globalToolBar.style (ApplicationHeaderStyle), .showNavigationButtons,
- *   .preferredHeight (the height of page headers).
- * - goBack(), goForward(): what the back and forward buttons do. Back closes
- *   the top layer; else, on a narrow row, it shows the previous page, and on
- *   a wide one, while pages are out of view at the start, it removes the
- *   current page and those after it, so that they come back into view. It
- *   first emits the leaving page's backRequested(event); a page (or a layer
- *   with such a signal) that accepts the event stays.
- *
- * Keyboard: Alt+Left and the mouse's back button go back; Escape closes the
- * top layer.
- *
- * Accessibility: each column header announces its page title as a heading;
- * the back and forward buttons are "Navigate Back" and "Navigate Forward".
- */
+    \qmltype PageRow
+    \inqmlmodule org.vexal.plicora
+    \brief The navigation of an application.
+
+    The navigation of an application: pages side by side in columns, the
+    newest at the end. When the row is at least two columns wide (\c
+    wideMode) it shows as many columns as fit, the last one taking the rest
+    of the width; otherwise it shows the current page alone. Above the
+    columns a stack of layers holds pages that cover the whole row for a
+    while (settings, a picture, a dialog on phones).
+
+    Pages: a page is an Item (as a rule a Page), a Component or the URL of a
+    QML file. Pages made from components and URLs belong to the row and are
+    destroyed when popped; items given as they are go back to their parent.
+
+    Keyboard: Alt+Left and the mouse's back button go back; Escape closes
+    the top layer.
+
+    \list
+    \li get(index), depth, currentIndex (writable), currentItem, lastItem,
+    initialPage (the page pushed at creation), clear().
+    \li columnView.columnWidth: the width of a column (20 grid units).
+    \li globalToolBar.style (ApplicationHeaderStyle),
+    .showNavigationButtons, .preferredHeight (the height of page headers).
+    \endlist
+
+    Accessibility: each column header announces its page title as a heading;
+    the back and forward buttons are "Navigate Back" and "Navigate Forward".
+*/
 T.Control {
     id: root
 
@@ -73,36 +58,63 @@ T.Control {
                                         ? root._pages[root.currentIndex] : null
     readonly property Item lastItem: root._pages.length > 0 ? root._pages[root._pages.length - 1] : null
     readonly property bool wideMode: root.availableWidth >= root.columnView.columnWidth * 2
+    /*!
+        Remove the pages after the current one once they can no longer be
+        seen.
+    */
     property bool popHiddenPages: false
     readonly property ColumnViewSettings columnView: ColumnViewSettings {}
     readonly property GlobalToolBarSettings globalToolBar: GlobalToolBarSettings {}
+    /*!
+        A StackView (push, pop, depth, currentItem); depth is 1 while no
+        layer is shown.
+    */
     readonly property T.StackView layers: layerStack
 
+    /*! \internal */
     property list<Item> _pages
+    /*! \internal */
     property list<Item> _columns
 
+    /*! \internal */
     readonly property int _visibleCount: root.wideMode
                                          ? Math.max(1, Math.floor(root.availableWidth / root.columnView.columnWidth)) : 1
+    /*! \internal */
     readonly property int _firstShownIndex: root.wideMode
                                             ? Math.max(0, Math.min(root.currentIndex, root.depth - root._visibleCount))
                                             : root.currentIndex
+    /*! \internal */
     readonly property int _lastShownIndex: Math.min(root.depth, root._firstShownIndex + root._visibleCount) - 1
-    // Narrow, any page before the current one; wide, only a page scrolled out
-    // of view: one that is in view needs no button to reach it.
+    /*!
+        \internal
+        Narrow, any page before the current one; wide, only a page scrolled
+        out of view: one that is in view needs no button to reach it.
+    */
     readonly property bool _canGoBackInColumns: root.wideMode ? root._firstShownIndex > 0 : root.currentIndex > 0
+    /*! \internal */
     readonly property bool _canGoBack: layerStack.depth > 1 || root._canGoBackInColumns
+    /*! \internal */
     readonly property bool _canGoForward: !root.wideMode && root.currentIndex < root.depth - 1
+    /*! \internal */
     readonly property int _backButtonIndex: root._canGoBackInColumns
                                             && (root.globalToolBar.showNavigationButtons & ApplicationHeaderStyle.ShowBackButton)
                                             ? root._firstShownIndex : -1
+    /*! \internal */
     readonly property int _forwardButtonIndex: root._canGoForward
                                                && (root.globalToolBar.showNavigationButtons & ApplicationHeaderStyle.ShowForwardButton)
                                                ? root.currentIndex : -1
-    // The window's controlsVisible: false hides every header of the row.
+    /*!
+        \internal
+        The window's controlsVisible: false hides every header of the row.
+    */
     property bool _controlsVisible: true
+    /*! \internal */
     readonly property int _style: root._controlsVisible ? root.globalToolBar.actualStyle : ApplicationHeaderStyle.None
-    // Only the outermost row of a window answers the navigation keys; rows
-    // inside it hear of them through their layer's backRequested.
+    /*!
+        \internal
+        Only the outermost row of a window answers the navigation keys; rows
+        inside it hear of them through their layer's backRequested.
+    */
     property bool _nested: false
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
@@ -357,6 +369,7 @@ T.Control {
             Qt.callLater(root._popHidden);
     }
 
+    /*! \internal */
     function _findNesting(): void {
         let nested = false;
         for (let item = root.parent; item; item = item.parent) {
@@ -387,6 +400,11 @@ T.Control {
         return index >= 0 && index < root._pages.length ? root._pages[index] : null;
     }
 
+    /*!
+        Removes the pages after the current one, adds \a page (an item, a
+        component, a URL or an array of them) at the end, made with the
+        \a properties, and makes it current; returns the new page.
+    */
     function push(page: var, properties: var): Item {
         if (Array.isArray(page)) {
             let last = null;
@@ -403,6 +421,10 @@ T.Control {
         return made.item;
     }
 
+    /*!
+        Puts \a page, made with the \a properties, in place of the current
+        one and of those after it; returns the new page.
+    */
     function replace(page: var, properties: var): Item {
         if (root.depth === 0)
             return root.push(page, properties);
@@ -415,6 +437,10 @@ T.Control {
         return made.item;
     }
 
+    /*!
+        Without argument removes the last page; with a \a page of the row
+        removes every page after it. Returns the last page removed.
+    */
     function pop(page: var): Item {
         if (root.depth === 0)
             return null;
@@ -438,6 +464,14 @@ T.Control {
         root._removeAfter(-1);
     }
 
+    /*!
+        What the back and forward buttons do. Back closes the top layer;
+        else, on a narrow row, it shows the previous page, and on a wide
+        one, while pages are out of view at the start, it removes the
+        current page and those after it, so that they come back into view.
+        It first emits the leaving page's backRequested(event); a page (or a
+        layer with such a signal) that accepts the event stays.
+    */
     function goBack(): bool {
         if (layerStack.depth > 1) {
             const layer = layerStack.currentItem;
@@ -462,6 +496,14 @@ T.Control {
         return true;
     }
 
+    /*!
+        What the back and forward buttons do. Back closes the top layer;
+        else, on a narrow row, it shows the previous page, and on a wide
+        one, while pages are out of view at the start, it removes the
+        current page and those after it, so that they come back into view.
+        It first emits the leaving page's backRequested(event); a page (or a
+        layer with such a signal) that accepts the event stays.
+    */
     function goForward(): bool {
         if (!root._canGoForward)
             return false;
@@ -469,6 +511,12 @@ T.Control {
         return true;
     }
 
+    /*!
+        Shows \a page, made with the \a properties, in a dialog window on
+        the desktop (\a windowProperties: width, height, title, ...) and as
+        a layer on phones (\c Settings.isMobile); returns the page, whose
+        \c closeDialog() closes it again.
+    */
     function pushDialogLayer(page: var, properties: var, windowProperties: var): Item {
         if (Settings.isMobile) {
             const layer = layerStack.push(page, properties ?? {}) as Item;
@@ -488,8 +536,11 @@ T.Control {
         return made.item;
     }
 
-    // Emits backRequested on the page (or layer) being left; true when it
-    // wants to stay.
+    /*!
+        \internal
+        Emits backRequested on the page (or layer) being left; true when it
+        wants to stay.
+    */
     function _offerBack(item: var): bool {
         if (!item || typeof item.backRequested !== "function")
             return false;
@@ -500,6 +551,7 @@ T.Control {
         return event.accepted === true;
     }
 
+    /*! \internal */
     function _removeLayer(item: Item): void {
         const index = item.T.StackView.index;
         if (index <= 0)
@@ -507,6 +559,7 @@ T.Control {
         layerStack.pop(layerStack.get(index - 1));
     }
 
+    /*! \internal */
     function _makePage(page: var, properties: var): var {
         if (page instanceof Item) {
             const item = page as Item;
@@ -542,6 +595,7 @@ T.Control {
         };
     }
 
+    /*! \internal */
     function _append(item: Item, owned: bool): void {
         const column = columnComponent.createObject(columnsHolder, {
             page: item,
@@ -559,7 +613,10 @@ T.Control {
         item.forceActiveFocus(Qt.OtherFocusReason);
     }
 
-    // Removes every page after index (all of them for -1).
+    /*!
+        \internal
+        Removes every page after index (all of them for -1).
+    */
     function _removeAfter(index: int): void {
         if (index >= root.depth - 1)
             return;
@@ -573,15 +630,18 @@ T.Control {
             root._releaseColumn(column);
     }
 
+    /*! \internal */
     function _adoptColumn(column: var): void {
         column.adopt();
     }
 
+    /*! \internal */
     function _releaseColumn(column: var): void {
         column.release();
         column.destroy();
     }
 
+    /*! \internal */
     function _popHidden(): void {
         if (root.popHiddenPages && root._lastShownIndex >= 0 && root._lastShownIndex < root.depth - 1)
             root._removeAfter(root._lastShownIndex);

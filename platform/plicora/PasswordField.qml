@@ -3,23 +3,35 @@ import QtQuick
 import QtQuick.Templates as T
 
 /*!
- * A text field for passwords: the characters are hidden until the user
- * presses the eye button at the field's end (or the application sets
- * `showPassword`).
- *
- * - showPassword: whether the text is shown in the clear (default false).
- * - placeholderText: "Password" by default.
- * While hidden the text cannot be copied out, input methods are told that
- * it is sensitive and no word suggestions are offered.
- *
- * Accessibility: announced as a password field; the eye button is reached
- * with Tab and announced as "Show Password" or "Hide Password".
- */
+    \qmltype PasswordField
+    \inqmlmodule org.vexal.plicora
+    \brief A text field for passwords.
+
+    A text field for passwords: the characters are hidden until the user
+    presses the eye button at the field's end (or the application sets \c
+    showPassword).
+
+    While hidden the text cannot be copied out, input methods are told that
+    it is sensitive and no word suggestions are offered.
+
+    \list
+    \li placeholderText: "Password" by default.
+    \endlist
+
+    Accessibility: announced as a password field; the eye button is reached
+    with Tab and announced as "Show Password" or "Hide Password".
+
+    \image gallery-framework.png The framework page of the gallery
+*/
 T.TextField {
     id: root
 
+    /*!
+        Whether the text is shown in the clear (default false).
+    */
     property bool showPassword: false
 
+    /*! \internal */
     readonly property bool _mirrored: LayoutMirroring.enabled
 
     implicitWidth: implicitBackgroundWidth + leftInset + rightInset

@@ -4,20 +4,25 @@ import QtQuick.Layouts
 import QtQuick.Templates as T
 
 /*!
- * What an empty view shows in its middle: a large faded icon, a short text
- * ("No shortcuts found"), an optional explanation below it and an optional
- * button for the action that helps ("Add an account").
- *
- * - text, explanation: the two texts, centred and wrapped.
- * - icon.name, icon.source: the icon; none by default.
- * - helpfulAction: an action shown as a button; hidden when null or
- *   invisible.
- *
- * Give it a width (as a rule a little less than the view's) and centre it.
- *
- * Accessibility: announced as static text with the text as name and the
- * explanation as description; the button is reached with Tab.
- */
+    \qmltype PlaceholderMessage
+    \inqmlmodule org.vexal.plicora
+    \brief What an empty view shows in its middle.
+
+    What an empty view shows in its middle: a large faded icon, a short text
+    ("No shortcuts found"), an optional explanation below it and an optional
+    button for the action that helps ("Add an account").
+
+    Give it a width (as a rule a little less than the view's) and centre it.
+
+    \list
+    \li icon.name, icon.source: the icon; none by default.
+    \endlist
+
+    Accessibility: announced as static text with the text as name and the
+    explanation as description; the button is reached with Tab.
+
+    \image gallery-framework.png The framework page of the gallery
+*/
 T.Control {
     id: root
 
@@ -26,13 +31,25 @@ T.Control {
         property url source
     }
 
+    /*!
+        The two texts, centred and wrapped.
+    */
     property string text
+    /*!
+        The two texts, centred and wrapped.
+    */
     property string explanation
     readonly property IconGroup icon: IconGroup {}
+    /*!
+        An action shown as a button; hidden when null or invisible.
+    */
     property T.Action helpfulAction: null
 
+    /*! \internal */
     readonly property string _iconSource: root.icon.source
+    /*! \internal */
     readonly property bool _hasIcon: root.icon.name.length > 0 || root._iconSource.length > 0
+    /*! \internal */
     readonly property Action _plicoraAction: root.helpfulAction as Action
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,

@@ -4,14 +4,19 @@ import QtQuick.Layouts
 import QtQuick.Templates as T
 
 /*!
- * A dialog that asks one question: a title, a `subtitle` with the question
- * or explanation, optional content below it, and the buttons (Ok and
- * Cancel unless `standardButtons` says otherwise). Its standard-button
- * values are the Dialog's: PromptDialog.Apply, PromptDialog.Cancel, ...
- *
- * Accessibility: announced as a dialog named after its title; the subtitle
- * is read as static text.
- */
+    \qmltype PromptDialog
+    \inqmlmodule org.vexal.plicora
+    \brief A dialog that asks one question.
+
+    A dialog that asks one question: a title, a \c subtitle with the
+    question or explanation, optional content below it, and the buttons (Ok
+    and Cancel unless \c standardButtons says otherwise). Its
+    standard-button values are the Dialog's: PromptDialog.Apply,
+    PromptDialog.Cancel, ...
+
+    Accessibility: announced as a dialog named after its title; the subtitle
+    is read as static text.
+*/
 Dialog {
     id: root
 

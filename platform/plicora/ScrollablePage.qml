@@ -2,28 +2,41 @@
 import QtQuick
 
 /*!
- * A page whose content scrolls vertically, with a scroll bar at its trailing
- * edge. The first item declared in it is the content: it is given the
- * page's width (less the padding), and its height decides how far the page
- * scrolls; the padding scrolls with it. When that item is itself a list or
- * other flickable, it fills the page and scrolls on its own.
- *
- * - titleDelegate: a component shown in the page row's header instead of
- *   the title (a search field, say).
- * - flickable: what scrolls, for applications that move or watch it.
- * - Page Up, Page Down, Home and End scroll while the page has focus.
- *
- * Accessibility: announced as a pane named after its title; the scroll bar
- * is announced as a scroll bar.
- */
+    \qmltype ScrollablePage
+    \inqmlmodule org.vexal.plicora
+    \brief A page whose content scrolls vertically, with a scroll bar at its
+    trailing edge.
+
+    The first item declared in it is the content: it is given the page's
+    width (less the padding), and its height decides how far the page
+    scrolls; the padding scrolls with it. When that item is itself a list or
+    other flickable, it fills the page and scrolls on its own.
+
+    \list
+    \li Page Up, Page Down, Home and End scroll while the page has focus.
+    \endlist
+
+    Accessibility: announced as a pane named after its title; the scroll bar
+    is announced as a scroll bar.
+*/
 Page {
     id: root
 
+    /*! \internal */
     default property alias _content: holder.data
+    /*!
+        A component shown in the page row's header instead of the title (a
+        search field, say).
+    */
     property Component titleDelegate: null
+    /*!
+        What scrolls, for applications that move or watch it.
+    */
     readonly property Flickable flickable: root._ownFlickable ? root._ownFlickable : scroller
 
+    /*! \internal */
     property Flickable _ownFlickable: null
+    /*! \internal */
     property Item _mainItem: null
 
     contentItem: Item {

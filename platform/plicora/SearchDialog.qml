@@ -4,34 +4,56 @@ import QtQuick
 import QtQuick.Templates as T
 
 /*!
- * A dialog for finding one entry among many: a search field on top and the
- * results below. The application filters `model` by `text` (as a rule in
- * a binding or in onTextChanged); the dialog shows what the model holds.
- *
- * - text: what the user typed.
- * - model, delegate: the results and how each is shown; a delegate that is
- *   a button is clicked when the user chooses it by keyboard.
- * - currentIndex, currentItem: the highlighted result (the first one after
- *   each change of the text).
- * - emptyText: shown while there are no results ("No results found").
- * - searchFieldPlaceholderText: the field's placeholder ("Search…").
- * Up and Down (and Page Up, Page Down) move through the results while the
- * field keeps the focus; Return chooses the highlighted result (clicking
- * it) and emits accepted(); Escape closes the dialog.
- *
- * Accessibility: announced as a dialog; the field as a search field, the
- * results as a list.
- */
+    \qmltype SearchDialog
+    \inqmlmodule org.vexal.plicora
+    \brief A dialog for finding one entry among many.
+
+    A dialog for finding one entry among many: a search field on top and the
+    results below. The application filters \c model by \c text (as a rule in
+    a binding or in onTextChanged); the dialog shows what the model holds.
+
+    Up and Down (and Page Up, Page Down) move through the results while the
+    field keeps the focus; Return chooses the highlighted result (clicking
+    it) and emits accepted(); Escape closes the dialog.
+
+    Accessibility: announced as a dialog; the field as a search field, the
+    results as a list.
+*/
 Dialog {
     id: root
 
+    /*!
+        What the user typed.
+    */
     property alias text: searchField.text
+    /*!
+        The results and how each is shown; a delegate that is a button is
+        clicked when the user chooses it by keyboard.
+    */
     property alias model: list.model
+    /*!
+        The results and how each is shown; a delegate that is a button is
+        clicked when the user chooses it by keyboard.
+    */
     property alias delegate: list.delegate
+    /*!
+        The highlighted result (the first one after each change of the
+        text).
+    */
     property alias currentIndex: list.currentIndex
+    /*!
+        The highlighted result (the first one after each change of the
+        text).
+    */
     readonly property alias currentItem: list.currentItem
     readonly property alias count: list.count
+    /*!
+        Shown while there are no results ("No results found").
+    */
     property string emptyText: qsTr("No results found")
+    /*!
+        The field's placeholder ("Search…").
+    */
     property alias searchFieldPlaceholderText: searchField.placeholderText
 
     showCloseButton: false
@@ -45,6 +67,7 @@ Dialog {
         searchField.selectAll();
     }
 
+    /*! \internal */
     function _choose(): void {
         const chosen = list.currentItem as T.AbstractButton;
         if (chosen)

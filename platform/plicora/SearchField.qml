@@ -3,27 +3,36 @@ import QtQuick
 import QtQuick.Templates as T
 
 /*!
- * A text field for searching, with a search icon at its start and a clear
- * button at its end while it holds text.
- *
- * - accepted(): the search should run with the current `text`. With
- *   `autoAccept` (default true) it is emitted on every change of the text,
- *   or, with `delaySearch`, once the text has not changed for 2.5 seconds;
- *   without `autoAccept`, only when the user presses Return. Return always
- *   accepts at once, and so does the clear button.
- * - delaySearch: wait for a pause in typing (default false), for searches
- *   that are slow or go over the network.
- * - placeholderText: "Search…" by default.
- *
- * Accessibility: announced as a search field named after its placeholder;
- * the clear button ("Clear Search") is reached with Tab.
- */
+    \qmltype SearchField
+    \inqmlmodule org.vexal.plicora
+    \brief A text field for searching, with a search icon at its start and a
+    clear button at its end while it holds text.
+
+    \list
+    \li accepted(): the search should run with the current \c text. With \c
+    autoAccept (default true) it is emitted on every change of the text, or,
+    with \c delaySearch, once the text has not changed for 2.5 seconds;
+    without \c autoAccept, only when the user presses Return. Return always
+    accepts at once, and so does the clear button.
+    \li placeholderText: "Search…" by default.
+    \endlist
+
+    Accessibility: announced as a search field named after its placeholder;
+    the clear button ("Clear Search") is reached with Tab.
+
+    \image gallery-framework.png The framework page of the gallery
+*/
 T.TextField {
     id: root
 
+    /*!
+        Wait for a pause in typing (default false), for searches that are
+        slow or go over the network.
+    */
     property bool delaySearch: false
     property bool autoAccept: true
 
+    /*! \internal */
     readonly property bool _mirrored: LayoutMirroring.enabled
 
     implicitWidth: implicitBackgroundWidth + leftInset + rightInset

@@ -3,17 +3,22 @@ import QtQuick
 import QtQuick.Templates as T
 
 /*!
- * Text that looks like a label but can be selected and copied (Ctrl+C), for
- * messages, licences and addresses that users may want to paste elsewhere.
- * Links in rich text report themselves through linkHovered and
- * linkActivated, as in a label; nothing opens them by itself.
- *
- * Main properties: `text`, `textFormat`, `wrapMode` (word wrap by default),
- * `color`, `textMargin`; read-only, without background or padding.
- *
- * Accessibility: announced as static text with the text as name; selection
- * works by keyboard once the text has focus.
- */
+    \qmltype SelectableLabel
+    \inqmlmodule org.vexal.plicora
+    \brief Text that looks like a label but can be selected and copied
+    (Ctrl+C), for messages, licences and addresses that users may want to
+    paste elsewhere.
+
+    Links in rich text report themselves through linkHovered and
+    linkActivated, as in a label; nothing opens them by itself.
+
+    Main properties: \c text, \c textFormat, \c wrapMode (word wrap by
+    default), \c color, \c textMargin; read-only, without background or
+    padding.
+
+    Accessibility: announced as static text with the text as name; selection
+    works by keyboard once the text has focus.
+*/
 T.TextArea {
     id: root
 

@@ -2,12 +2,17 @@
 import QtQuick
 
 /*!
- * A thin line between parts of a view, one pixel thick in the frame colour
- * of its colour set: give it a width to draw it across, a height to draw it
- * down, or let a layout stretch it.
- *
- * Accessibility: announced as a separator, without a name.
- */
+    \qmltype Separator
+    \inqmlmodule org.vexal.plicora
+    \brief A thin line between parts of a view, one pixel thick in the frame
+    colour of its colour set.
+
+    A thin line between parts of a view, one pixel thick in the frame colour
+    of its colour set: give it a width to draw it across, a height to draw
+    it down, or let a layout stretch it.
+
+    Accessibility: announced as a separator, without a name.
+*/
 Rectangle {
     id: root
 

@@ -7,7 +7,7 @@
 extern void qml_register_types_org_vexal_plicora();
 Q_GHS_KEEP_REFERENCE(qml_register_types_org_vexal_plicora)
 
-/*!
+/*
  * The plugin of org.vexal.plicora. Its types register themselves; the plugin
  * only prepares each engine that imports the module, so that the global
  * applicationWindow() can be called from any file of that engine before the

@@ -6,23 +6,26 @@ import org.vexal.plicora as Plicora
 import org.vexal.plicoraaddons.components
 
 /*!
- * A round picture that stands for a person or a room: the picture when one
- * is available, else the name's initials in a colour derived from the name,
- * else a generic person icon, inside a tinted circle with a thin border.
- *
- * - name: the person's name; the source of initials, colour and the
- *   accessible name.
- * - source, cache, sourceSize: the picture, decoded at the displayed size.
- * - imageMode: Avatar.AlwaysShowImage, Avatar.AdaptiveImageOrInitals (the
- *   picture once it has loaded, the default) or Avatar.AlwaysShowInitials.
- * - initialsMode: Avatar.UseInitials or Avatar.UseIcon (iconSource, "user").
- * - color: the name's colour; defaultInitialsColor the black or white that
- *   reads on it.
- * - clippedContent: the round item that holds the layers; children added to
- *   it are clipped to the circle with the rest.
- *
- * Accessibility: announced as a graphic named after `name`.
- */
+    \qmltype Avatar
+    \inqmlmodule org.vexal.plicoraaddons.components
+    \brief A round picture that stands for a person or a room.
+
+    Shows the picture when one is available, else the name's initials in a
+    colour derived from the name, else a generic person icon, inside a tinted
+    circle with a thin border. Children added to \l clippedContent are clipped
+    to the circle with the rest.
+
+    \qml
+    Avatar {
+        name: "Ana Lima"
+        source: "ana.png"
+    }
+    \endqml
+
+    Accessibility: announced as a graphic named after \l name.
+
+    \image gallery-components.png The components page of the gallery
+*/
 Item {
     id: root
 
@@ -37,21 +40,80 @@ Item {
         UseIcon
     }
 
+    /*!
+        The person's or room's name: the source of the initials, of the colour and
+        of the accessible name.
+    */
     property string name
+    /*!
+        \qmlproperty url Avatar::source
+        The picture.
+    */
     property alias source: image.source
+    /*!
+        \qmlproperty var Avatar::iconSource
+        The icon shown without picture when \l initialsMode is
+        \c Avatar.UseIcon, or for a name without initials. Defaults to "user".
+    */
     property alias iconSource: icon.source
+    /*!
+        What stands in for a missing picture:
+        \value Avatar.UseInitials the initials of \l name (the default)
+        \value Avatar.UseIcon the icon of \l iconSource
+    */
     property int initialsMode: Avatar.InitialsMode.UseInitials
+    /*!
+        When the picture is shown:
+        \value Avatar.AlwaysShowImage the picture, also while it loads or fails
+        \value Avatar.AdaptiveImageOrInitals the picture once it has loaded, the
+               initials or icon until then (the default)
+        \value Avatar.AlwaysShowInitials never the picture
+    */
     property int imageMode: Avatar.ImageMode.AdaptiveImageOrInitals
+    /*!
+        \qmlproperty bool Avatar::cache
+        Whether the picture is kept in the engine's image cache. Defaults to \c true.
+    */
     property alias cache: image.cache
+    /*!
+        \qmlproperty size Avatar::sourceSize
+        The size the picture is decoded at; by default the displayed size.
+    */
     property alias sourceSize: image.sourceSize
+    /*!
+        The colour of the name, from \l NameUtils::colorsFromString(); tints the
+        circle and fills the initials' background.
+    */
     property color color: NameUtils.colorsFromString(root.name)
+    /*!
+        The colour of the initials; by default \l defaultInitialsColor.
+    */
     property color initialsColor: root.defaultInitialsColor
+    /*!
+        Black or white, whichever reads on \l color.
+    */
     readonly property color defaultInitialsColor: Plicora.ColorUtils.brightnessForColor(root.color) === Plicora.ColorUtils.Light ? "black" : "white"
+    /*!
+        The round item that holds the picture, the initials and the border; items
+        added to it are clipped to the circle.
+    */
     readonly property Item clippedContent: content
 
+    /*!
+        \internal
+    */
     readonly property bool __unsuitable: NameUtils.isStringUnsuitableForInitials(root.name)
+    /*!
+        \internal
+    */
     readonly property real __diameter: Math.min(root.width, root.height)
+    /*!
+        \internal
+    */
     readonly property color __fillColor: Plicora.ColorUtils.tintWithAlpha(Plicora.Theme.backgroundColor, root.color, 0.07)
+    /*!
+        \internal
+    */
     readonly property bool __showImage: {
         switch (root.imageMode) {
         case Avatar.ImageMode.AlwaysShowImage:

@@ -5,39 +5,66 @@ import QtQuick.Templates as T
 import org.vexal.plicora as Plicora
 
 /*!
- * A message strip for the header or footer of a page: an icon and colours by
- * message type, an optional title, a text that may hold links, an optional
- * close button and an optional row of actions. Hidden until the application
- * sets `visible`; the close button hides it again.
- *
- * - type: Plicora.MessageType.Information (the default and the look of any
- *   unknown value), Positive, Warning or Error.
- * - title, text: the heading (hidden when empty) and the message.
- * - showCloseButton: whether the close button is shown.
- * - actions: Plicora.Action objects, laid out from the right, the excess in
- *   an overflow menu.
- * - linkHovered(link), linkActivated(link), hoveredLink: the text's links.
- *
- * A one-pixel line on the page's side (below a header, above a footer)
- * separates the strip from the content.
- *
- * Accessibility: announced as an alert with the title (or, without one, the
- * text) as name and the text as description; the close button is a button
- * named "Close" and the actions are buttons of their own.
- */
+    \qmltype Banner
+    \inqmlmodule org.vexal.plicoraaddons.components
+    \brief A message strip for the header or footer of a page.
+
+    A message strip for the header or footer of a page: an icon and colours
+    by message type, an optional title, a text that may hold links, an
+    optional close button and an optional row of actions. Hidden until the
+    application sets \c visible; the close button hides it again.
+
+    A one-pixel line on the page's side (below a header, above a footer)
+    separates the strip from the content.
+
+    Accessibility: announced as an alert with the title (or, without one,
+    the text) as name and the text as description; the close button is a
+    button named "Close" and the actions are buttons of their own.
+
+    \image gallery-components.png The components page of the gallery
+*/
 T.ToolBar {
     id: root
 
+    /*!
+        Emitted when the pointer enters or leaves a \a link of the text (an
+        empty string when it leaves).
+    */
     signal linkHovered(string link)
+    /*!
+        Emitted when a \a link of the text is clicked.
+    */
     signal linkActivated(string link)
 
+    /*!
+        \qmlproperty string Banner::hoveredLink
+        The link of the text under the pointer, or an empty string.
+    */
     readonly property alias hoveredLink: label.hoveredLink
+    /*!
+        Plicora.MessageType.Information (the default and the look of any
+        unknown value), Positive, Warning or Error.
+    */
     property int type: Plicora.MessageType.Information
+    /*!
+        The heading (hidden when empty) and the message.
+    */
     property string title
+    /*!
+        The heading (hidden when empty) and the message.
+    */
     property string text
+    /*!
+        Whether the close button is shown.
+    */
     property bool showCloseButton: false
+    /*!
+        Plicora.Action objects, laid out from the right, the excess in an
+        overflow menu.
+    */
     property list<Plicora.Action> actions
 
+    /*! \internal */
     readonly property real __iconCellSize: closeButton.visible ? closeButton.implicitWidth : Plicora.Units.iconSizes.medium
 
     padding: Plicora.Units.smallSpacing

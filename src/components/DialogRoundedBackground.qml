@@ -2,19 +2,25 @@
 import QtQuick
 import org.vexal.plicora as Plicora
 
-/*
- * The background of the library's dialogs and popups: a rounded rectangle in
- * the view colours with a thin frame and a soft shadow around it. Assign one
- * to a popup's `background`:
- *
- *     background: DialogRoundedBackground {}
- *
- * It has no properties of its own; its colours come from the View colour
- * set whatever the colour set around it, so a dialog reads the same over
- * any page.
- *
- * Accessibility: decoration only; the popup it belongs to is announced.
- */
+/*!
+    \qmltype DialogRoundedBackground
+    \inqmlmodule org.vexal.plicoraaddons.components
+    \brief The background of the library's dialogs and popups.
+
+    The background of the library's dialogs and popups: a rounded rectangle
+    in the view colours with a thin frame and a soft shadow around it.
+    Assign one to a popup's \c background:
+
+    background: DialogRoundedBackground {}
+
+    It has no properties of its own; its colours come from the View colour
+    set whatever the colour set around it, so a dialog reads the same over
+    any page.
+
+    Accessibility: decoration only; the popup it belongs to is announced.
+
+    \image gallery-dialogs.png The dialogs page of the gallery
+*/
 Plicora.ShadowedRectangle {
     Plicora.Theme.colorSet: Plicora.Theme.View
     Plicora.Theme.inherit: false

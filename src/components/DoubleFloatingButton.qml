@@ -6,35 +6,66 @@ import QtQuick.Templates as T
 import org.vexal.plicora as Plicora
 
 /*!
- * Two elevated icon buttons joined into one pill that floats over a page's
- * content, for a pair of opposite actions such as zoom out and zoom in.
- *
- * - leadingAction, trailingAction: the Plicora.Action of the leading button
- *   (left in left-to-right layouts, right in right-to-left ones) and of the
- *   trailing one; a button without an action is disabled.
- * - margins and topMargin, leftMargin, rightMargin, bottomMargin: extra
- *   clickable area around both buttons, which keep their drawn size.
- *
- * The two square halves overlap by one pixel so that their inner borders
- * coincide; the half under the pointer, pressed or focused is drawn above
- * the other.
- *
- * Accessibility: each half is a button named after its action's text with
- * the action's tool tip as description; Tab reaches both.
- */
+    \qmltype DoubleFloatingButton
+    \inqmlmodule org.vexal.plicoraaddons.components
+    \brief Two elevated icon buttons joined into one pill that floats over a
+    page's content, for a pair of opposite actions such as zoom out and zoom
+    in.
+
+    The two square halves overlap by one pixel so that their inner borders
+    coincide; the half under the pointer, pressed or focused is drawn above
+    the other.
+
+    Accessibility: each half is a button named after its action's text with
+    the action's tool tip as description; Tab reaches both.
+
+    \image gallery-components.png The components page of the gallery
+*/
 Plicora.ShadowedRectangle {
     id: root
 
+    /*!
+        The Plicora.Action of the leading button (left in left-to-right
+        layouts, right in right-to-left ones) and of the trailing one; a
+        button without an action is disabled.
+    */
     property Plicora.Action leadingAction: null
+    /*!
+        The Plicora.Action of the leading button (left in left-to-right
+        layouts, right in right-to-left ones) and of the trailing one; a
+        button without an action is disabled.
+    */
     property Plicora.Action trailingAction: null
+    /*!
+        Extra clickable area around both buttons, which keep their drawn
+        size.
+    */
     property real margins: 0
+    /*!
+        The space kept above the buttons; by default \l margins.
+    */
     property real topMargin: root.margins
+    /*!
+        Extra clickable area around both buttons, which keep their drawn
+        size.
+    */
     property real leftMargin: root.margins
+    /*!
+        Extra clickable area around both buttons, which keep their drawn
+        size.
+    */
     property real rightMargin: root.margins
+    /*!
+        Extra clickable area around both buttons, which keep their drawn
+        size.
+    */
     property real bottomMargin: root.margins
 
-    // Both halves share one padding, so that they stay the same size even
-    // when their icons differ.
+    /*!
+        \internal
+        Both halves share one padding, so that they stay the same size even
+        when their icons differ.
+    */
     readonly property real __padding: {
         if (root.radius === Infinity) {
             const side = Math.max(leadingButton.__effectiveIconSize.width, leadingButton.__effectiveIconSize.height,

@@ -4,35 +4,62 @@ import QtQuick.Templates as T
 import org.vexal.plicora as Plicora
 
 /*!
- * An elevated icon button that floats over a page's content, typically in a
- * bottom corner of a list: a rounded square, or a circle when `radius` is
- * set to Infinity. It shows its icon only; the action's tool tip tells what
- * it does.
- *
- * - action, icon (name, source, width, height, color), radius: those of a
- *   round button; the icon is iconSizes.medium unless its size is set.
- * - margins and topMargin, leftMargin, rightMargin, bottomMargin: extra
- *   clickable area around the drawn button, which keeps its size.
- *
- * The padding keeps the icon clear of the edge: largeSpacing (doubled for
- * touch input), or for a circle the amount that fits the icon's square in it.
- *
- * Accessibility: announced as a button named after its action's text (or
- * `text`) with the action's tool tip as description; Space presses it.
- */
+    \qmltype FloatingButton
+    \inqmlmodule org.vexal.plicoraaddons.components
+    \brief An elevated icon button that floats over a page's content,
+    typically in a bottom corner of a list.
+
+    An elevated icon button that floats over a page's content, typically in
+    a bottom corner of a list: a rounded square, or a circle when \c radius
+    is set to Infinity. It shows its icon only; the action's tool tip tells
+    what it does.
+
+    The padding keeps the icon clear of the edge: largeSpacing (doubled for
+    touch input), or for a circle the amount that fits the icon's square in
+    it.
+
+    \list
+    \li action, icon (name, source, width, height, color), radius: those of
+    a round button; the icon is iconSizes.medium unless its size is set.
+    \endlist
+
+    Accessibility: announced as a button named after its action's text (or
+    \c text) with the action's tool tip as description; Space presses it.
+
+    \image gallery-components.png The components page of the gallery
+*/
 T.RoundButton {
     id: root
 
+    /*!
+        Extra clickable area around the drawn button, which keeps its size.
+    */
     property real margins: 0
+    /*!
+        The space kept above the button; by default \l margins.
+    */
     property real topMargin: root.margins
+    /*!
+        Extra clickable area around the drawn button, which keeps its size.
+    */
     property real leftMargin: root.margins
+    /*!
+        Extra clickable area around the drawn button, which keeps its size.
+    */
     property real rightMargin: root.margins
+    /*!
+        Extra clickable area around the drawn button, which keeps its size.
+    */
     property real bottomMargin: root.margins
 
-    // The icon's height gives the width and its width the height; square
-    // icons, the usual case, are the same either way.
+    /*!
+        \internal
+        The icon's height gives the width and its width the height; square
+        icons, the usual case, are the same either way.
+    */
     readonly property size __effectiveIconSize: Qt.size(root.icon.height > 0 ? root.icon.height : Plicora.Units.iconSizes.medium,
                                                         root.icon.width > 0 ? root.icon.width : Plicora.Units.iconSizes.medium)
+    /*! \internal */
     readonly property string __tooltip: (root.action as Plicora.Action)?.tooltip ?? ""
 
     Plicora.Theme.colorSet: Plicora.Theme.Button

@@ -4,13 +4,19 @@ import QtQuick.Controls as Controls
 import org.vexal.plicora as Plicora
 
 /*!
- * A tool bar that floats over a page's content on a rounded, shadowed and
- * framed background, for the tools of a canvas or a viewer. It has no
- * properties of its own: the application sets its content, as a rule a
- * Plicora.ActionToolBar, and places it largeSpacing from the page's border.
- *
- * Accessibility: announced as a tool bar; its buttons are reached by Tab.
- */
+    \qmltype FloatingToolBar
+    \inqmlmodule org.vexal.plicoraaddons.components
+    \brief A tool bar that floats over a page's content on a rounded,
+    shadowed and framed background, for the tools of a canvas or a viewer.
+
+    It has no properties of its own: the application sets its content, as a
+    rule a Plicora.ActionToolBar, and places it largeSpacing from the page's
+    border.
+
+    Accessibility: announced as a tool bar; its buttons are reached by Tab.
+
+    \image gallery-components.png The components page of the gallery
+*/
 Controls.ToolBar {
     id: root
 

@@ -7,29 +7,32 @@ import org.vexal.plicora as Plicora
 import org.vexal.plicoraaddons.formcard as FormCard
 import org.vexal.plicoraaddons.components
 
-/*
- * A modal dialog telling of a success, a warning, an error or a piece of
- * information: an icon and a title that match `dialogType`, the items
- * declared inside it, and the `standardButtons` the application chooses.
- *
- * - dialogType: MessageDialog.Success, Warning, Error or Information;
- *   iconName and title follow it unless assigned.
- * - dontShowAgainName: when set, a "Do not show again" check box is shown,
- *   and openDialog() answers at once from the stored choice instead of
- *   showing the dialog again. The choice is stored when the user checks the
- *   box and then accepts, applies or discards.
- * - The button box's signals reach the dialog's own accepted, rejected,
- *   applied, discarded and helpRequested; the dialog never closes itself in
- *   response: the application closes it in its handlers.
- *
- * Placed in the middle of the window's overlay, it mirrors itself with the
- * application's layout direction.
- *
- * Accessibility: announced as a dialog named by its title, which is also its
- * first heading; "Do not show again" is a check box named by its text, with
- * its toggle action. Tab moves between the check box and the buttons, Space
- * presses them, Escape rejects the dialog.
- */
+/*!
+    \qmltype MessageDialog
+    \inqmlmodule org.vexal.plicoraaddons.components
+    \brief A modal dialog telling of a success, a warning, an error or a
+    piece of information.
+
+    A modal dialog telling of a success, a warning, an error or a piece of
+    information: an icon and a title that match \c dialogType, the items
+    declared inside it, and the \c standardButtons the application chooses.
+
+    Placed in the middle of the window's overlay, it mirrors itself with the
+    application's layout direction.
+
+    \list
+    \li The button box's signals reach the dialog's own accepted, rejected,
+    applied, discarded and helpRequested; the dialog never closes itself in
+    response: the application closes it in its handlers.
+    \endlist
+
+    Accessibility: announced as a dialog named by its title, which is also
+    its first heading; "Do not show again" is a check box named by its text,
+    with its toggle action. Tab moves between the check box and the buttons,
+    Space presses them, Escape rejects the dialog.
+
+    \image gallery-dialogs.png The dialogs page of the gallery
+*/
 T.Dialog {
     id: root
 
@@ -40,9 +43,28 @@ T.Dialog {
         Information
     }
 
+    /*!
+        MessageDialog.Success, Warning, Error or Information; iconName and
+        title follow it unless assigned.
+    */
     property int dialogType: MessageDialog.Success
+    /*!
+        When set, a "Do not show again" check box is shown, and openDialog()
+        answers at once from the stored choice instead of showing the dialog
+        again. The choice is stored when the user checks the box and then
+        accepts, applies or discards.
+    */
     property string dontShowAgainName
+    /*!
+        The items shown below the text, in the dialog's column (the default
+        property).
+    */
     default property alias mainContent: column.children
+    /*!
+        The name of the icon shown beside the text; by default the icon of
+        \l dialogType ("data-success", "data-information", "data-warning" or
+        "data-error"). An empty name shows none.
+    */
     property string iconName: {
         switch (root.dialogType) {
         case MessageDialog.Success:
@@ -57,13 +79,26 @@ T.Dialog {
             return "data-warning";
         }
     }
+    /*! \internal */
     property bool _automaticallyClosed: false
 
+    /*! \internal */
     readonly property bool __oneAction: root.standardButtons === T.Dialog.Ok
-    // Popups live in the window's overlay, where no item's LayoutMirroring
-    // reaches them: they follow the application's direction instead.
+    /*!
+        \internal
+        Popups live in the window's overlay, where no item's LayoutMirroring
+        reaches them: they follow the application's direction instead.
+    */
     readonly property bool __mirrored: root.mirrored || Application.layoutDirection === Qt.RightToLeft
 
+    /*!
+        Opens a dialog that remembers its answer under \l dontShowAgainName:
+        when the user asked not to be asked again, the remembered answer is
+        given at once (as if its button were pressed) and the dialog stays
+        closed; otherwise the dialog opens with "Do not show again"
+        unchecked. Does nothing without a \l dontShowAgainName; call
+        \c open() for such a dialog.
+    */
     function openDialog(): void {
         if (root.dontShowAgainName === "")
             return;
@@ -95,11 +130,16 @@ T.Dialog {
         }
     }
 
-    // The helper's JSON object, as a plain script object: {"show", "result"}.
+    /*!
+        \internal
+        The helper's JSON object, as a plain script object: {"show",
+        "result"}.
+    */
     function __storedAnswer(name: string): var {
         return MessageDialogHelper.shouldBeShownTwoActions(name);
     }
 
+    /*! \internal */
     function __remember(positive: bool): void {
         if (root.dontShowAgainName === "" || !dontShowAgainBox.checked || root._automaticallyClosed)
             return;

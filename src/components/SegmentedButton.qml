@@ -6,25 +6,32 @@ import QtQuick.Templates as T
 import org.vexal.plicora as Plicora
 import org.vexal.plicoraaddons.delegates as Delegates
 
-/*
- * A row of actions shown as one control split into segments: the outer
- * corners of the first and last segment are rounded, the inner ones square,
- * and the segments of checked actions are highlighted. Used for choices such
- * as day, month and year, or previous, today and next.
- *
- * - actions: the actions (Templates Action, so Plicora.Action too), one
- *   segment each, in order. A Plicora.Action whose displayHint includes
- *   Plicora.DisplayHint.IconOnly shows its icon alone.
- *
- * The first segment takes the focus within the row; in right-to-left
- * layouts the row is mirrored and so are its rounded corners.
- *
- * Accessibility: each segment is a button (a toggle button when its action
- * is checkable) named by its action's text, also when only the icon shows.
- */
+/*!
+    \qmltype SegmentedButton
+    \inqmlmodule org.vexal.plicoraaddons.components
+    \brief A row of actions shown as one control split into segments.
+
+    A row of actions shown as one control split into segments: the outer
+    corners of the first and last segment are rounded, the inner ones
+    square, and the segments of checked actions are highlighted. Used for
+    choices such as day, month and year, or previous, today and next.
+
+    The first segment takes the focus within the row; in right-to-left
+    layouts the row is mirrored and so are its rounded corners.
+
+    Accessibility: each segment is a button (a toggle button when its action
+    is checkable) named by its action's text, also when only the icon shows.
+
+    \image gallery-components.png The components page of the gallery
+*/
 RowLayout {
     id: root
 
+    /*!
+        The actions (Templates Action, so Plicora.Action too), one segment
+        each, in order. A Plicora.Action whose displayHint includes
+        Plicora.DisplayHint.IconOnly shows its icon alone.
+    */
     property list<T.Action> actions
 
     spacing: Math.round(Plicora.Units.smallSpacing / 2)

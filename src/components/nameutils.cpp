@@ -146,6 +146,22 @@ NameUtils::NameUtils(QObject *parent)
 {
 }
 
+/*!
+    \qmltype NameUtils
+    \inqmlmodule org.vexal.plicoraaddons.components
+    \brief Turns a display name into what an avatar draws for it.
+
+    A singleton, one object per engine, without state. It has no visual
+    presence: the \l Avatar that uses it announces the person's name itself.
+
+    Accessibility: none of its own.
+*/
+
+/*!
+    \qmlmethod string NameUtils::initialsFromString(string name)
+    Returns the one or two characters to draw for \a name: "John Doe" gives
+    "JD", "王小明" gives "王"; an emoji is kept whole with its modifiers.
+*/
 QString NameUtils::initialsFromString(const QString &name) const
 {
     if (name.trimmed().isEmpty()) {
@@ -187,6 +203,11 @@ QString NameUtils::initialsFromString(const QString &name) const
     return firstCharacter(first).toString().append(firstCharacter(last)).toUpper();
 }
 
+/*!
+    \qmlmethod color NameUtils::colorsFromString(string name)
+    Returns a colour of the current Qt Quick Controls style's palette for
+    \a name, the same for the same name in every run.
+*/
 QColor NameUtils::colorsFromString(const QString &name) const
 {
     // A fixed seed keeps a person's colour from one run to the next.
@@ -201,6 +222,12 @@ QColor NameUtils::colorsFromString(const QString &name) const
     return QColor::fromRgb(colors[hash % (colors.size() - 1)]);
 }
 
+/*!
+    \qmlmethod bool NameUtils::isStringUnsuitableForInitials(string name)
+    Returns whether initials make no sense for \a name (an empty name, a
+    number, a script whose initials would mislead), so that a generic icon
+    is drawn instead.
+*/
 bool NameUtils::isStringUnsuitableForInitials(const QString &name) const
 {
     if (name.isEmpty()) {

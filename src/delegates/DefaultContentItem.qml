@@ -4,27 +4,41 @@ import QtQuick.Layouts
 import QtQuick.Templates as T
 import org.vexal.plicora as Plicora
 
-/*
- * The default content of the library's list rows and buttons: the icon of a
- * button followed by its text.
- *
- * - itemDelegate: the button (any AbstractButton) whose icon, text, font,
- *   enabled state, display mode and layout direction are shown.
- * - labelItem, iconItem: the two parts, for callers that adjust padding,
- *   alignment, elision or size.
- *
- * The icon is shown when the button names one (icon.name, else icon.source);
- * the label when there is text and the button is not icon-only. The label
- * keeps room for the button's indicator on the trailing side.
- *
- * Accessibility: the label is hidden from assistive technology; the button
- * announces its own text, so nothing is read twice.
- */
+/*!
+    \qmltype DefaultContentItem
+    \inqmlmodule org.vexal.plicoraaddons.delegates
+    \brief The default content of the library's list rows and buttons.
+
+    The default content of the library's list rows and buttons: the icon of
+    a button followed by its text.
+
+    The icon is shown when the button names one (icon.name, else
+    icon.source); the label when there is text and the button is not
+    icon-only. The label keeps room for the button's indicator on the
+    trailing side.
+
+    Accessibility: the label is hidden from assistive technology; the button
+    announces its own text, so nothing is read twice.
+
+    \image gallery-delegates.png The delegates page of the gallery
+*/
 RowLayout {
     id: root
 
+    /*!
+        The button (any AbstractButton) whose icon, text, font, enabled
+        state, display mode and layout direction are shown.
+    */
     required property T.AbstractButton itemDelegate
+    /*!
+        The two parts, for callers that adjust padding, alignment, elision
+        or size.
+    */
     readonly property alias labelItem: label
+    /*!
+        The two parts, for callers that adjust padding, alignment, elision
+        or size.
+    */
     readonly property alias iconItem: icon
 
     spacing: Plicora.Units.smallSpacing

@@ -4,32 +4,50 @@ import QtQuick.Controls as Controls
 import QtQuick.Templates as T
 import org.vexal.plicora as Plicora
 
-/*
- * A flat, full-width row of a list view for items that can be unread, such
- * as messages or notifications: a bar on the leading edge marks an unread
- * row, and a line separates it from the next one.
- *
- * - index, unread: the row and whether its bar shows (both required).
- * - showSeparator: whether the row may draw its bottom line; the line hides
- *   while the row is hovered.
- * - contentItem: a DefaultContentItem; a SubtitleContentItem makes the icon
- *   large and its subtitle the accessible description.
- *
- * Meant as the direct delegate of a ListView, whose width it takes and whose
- * current item it highlights.
- *
- * Accessibility: a list item named by its text; the press action clicks it,
- * and Space, Return and Enter click it from the keyboard. The unread state
- * is only drawn: say it in the text or description where it matters.
- */
+/*!
+    \qmltype IndicatorItemDelegate
+    \inqmlmodule org.vexal.plicoraaddons.delegates
+    \brief A flat, full-width row of a list view for items that can be
+    unread, such as messages or notifications.
+
+    A flat, full-width row of a list view for items that can be unread, such
+    as messages or notifications: a bar on the leading edge marks an unread
+    row, and a line separates it from the next one.
+
+    Meant as the direct delegate of a ListView, whose width it takes and
+    whose current item it highlights.
+
+    \list
+    \li contentItem: a DefaultContentItem; a SubtitleContentItem makes the
+    icon large and its subtitle the accessible description.
+    \endlist
+
+    Accessibility: a list item named by its text; the press action clicks
+    it, and Space, Return and Enter click it from the keyboard. The unread
+    state is only drawn: say it in the text or description where it matters.
+
+    \image gallery-delegates.png The delegates page of the gallery
+*/
 Controls.ItemDelegate {
     id: delegate
 
+    /*!
+        The row and whether its bar shows (both required).
+    */
     required property int index
+    /*!
+        The row and whether its bar shows (both required).
+    */
     required property bool unread
+    /*!
+        Whether the row may draw its bottom line; the line hides while the
+        row is hovered.
+    */
     readonly property bool showSeparator: !_view || index !== _view.count
 
+    /*! \internal */
     readonly property ListView _view: ListView.view
+    /*! \internal */
     readonly property SubtitleContentItem _subtitleContent: delegate.contentItem as SubtitleContentItem
 
     width: _view ? _view.width : implicitWidth

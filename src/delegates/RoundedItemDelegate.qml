@@ -3,42 +3,72 @@ import QtQuick
 import QtQuick.Templates as T
 import org.vexal.plicora as Plicora
 
-/*
- * The library's row look for list and grid views: a rounded highlight inset
- * from the row's edges that tints on hover, press, check, focus and for the
- * view's current item, with the icon and text of a DefaultContentItem.
- *
- * - listView, gridView: the ListView and GridView attached objects that give
- *   the view and whether this is its current item. Set them by hand (for
- *   example to the attached object of the view's direct delegate) when this
- *   delegate is nested inside the one the view creates.
- * - In a list view the row takes the view's width, in a grid view the cell's
- *   size, outside any view its implicit size. The first and last rows of a
- *   list without top or bottom margin leave a whole small spacing towards the
- *   edge, other rows half of it.
- * - contentItem: a DefaultContentItem; a SubtitleContentItem makes the icon
- *   large and its subtitle the accessible description.
- *
- * Accessibility: a list item named by its text; the press action clicks it,
- * and Space, Return and Enter click it from the keyboard.
- */
+/*!
+    \qmltype RoundedItemDelegate
+    \inqmlmodule org.vexal.plicoraaddons.delegates
+    \brief The library's row look for list and grid views.
+
+    The library's row look for list and grid views: a rounded highlight
+    inset from the row's edges that tints on hover, press, check, focus and
+    for the view's current item, with the icon and text of a
+    DefaultContentItem.
+
+    \list
+    \li In a list view the row takes the view's width, in a grid view the
+    cell's size, outside any view its implicit size. The first and last rows
+    of a list without top or bottom margin leave a whole small spacing
+    towards the edge, other rows half of it.
+    \li contentItem: a DefaultContentItem; a SubtitleContentItem makes the
+    icon large and its subtitle the accessible description.
+    \endlist
+
+    Accessibility: a list item named by its text; the press action clicks
+    it, and Space, Return and Enter click it from the keyboard.
+
+    \image gallery-delegates.png The delegates page of the gallery
+*/
 T.ItemDelegate {
     id: delegate
 
+    /*!
+        The ListView and GridView attached objects that give the view and
+        whether this is its current item. Set them by hand (for example to
+        the attached object of the view's direct delegate) when this
+        delegate is nested inside the one the view creates.
+    */
     property var listView: ListView
+    /*!
+        The ListView and GridView attached objects that give the view and
+        whether this is its current item. Set them by hand (for example to
+        the attached object of the view's direct delegate) when this
+        delegate is nested inside the one the view creates.
+    */
     property var gridView: GridView
 
-    // The views behind the attached objects, typed, so that the geometry bindings compile.
+    /*!
+        \internal
+        The views behind the attached objects, typed, so that the geometry
+        bindings compile.
+    */
     readonly property ListView _listViewItem: delegate.listView ? delegate.listView.view : null
-    // Asked only outside a list view, so rows of a list never create grid attachments.
+    /*!
+        \internal
+        Asked only outside a list view, so rows of a list never create grid
+        attachments.
+    */
     readonly property GridView _gridViewItem: !delegate._listViewItem && delegate.gridView ? delegate.gridView.view : null
-    // The row, when the delegate declares an index (a required property of the model), else -1.
-    // Looked up by name, since only the types that derive from this one declare it.
+    /*!
+        \internal
+        The row, when the delegate declares an index (a required property of
+        the model), else -1. Looked up by name, since only the types that
+        derive from this one declare it.
+    */
     readonly property int _index: {
         const key = "index";
         const value = delegate[key];
         return typeof value === "number" ? value : -1;
     }
+    /*! \internal */
     readonly property SubtitleContentItem _subtitleContent: delegate.contentItem as SubtitleContentItem
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,

@@ -4,27 +4,46 @@ import QtQuick.Layouts
 import QtQuick.Templates as T
 import org.vexal.plicora as Plicora
 
-/*
- * Content for list rows with a second line: the delegate's icon, then its
- * text above a smaller subtitle.
- *
- * - itemDelegate: the item delegate it belongs to (icon, text, font, state).
- * - subtitle: the second line; when empty the text is centred on its own.
- * - bold: a stronger subtitle (opacity 0.9 instead of 0.7).
- * - labelItem, subtitleItem, iconItem: the parts, for callers to adjust.
- *
- * Accessibility: both texts are hidden from assistive technology; the
- * rounded and indicator delegates announce the text as name and the
- * subtitle as description.
- */
+/*!
+    \qmltype SubtitleContentItem
+    \inqmlmodule org.vexal.plicoraaddons.delegates
+    \brief Content for list rows with a second line.
+
+    Content for list rows with a second line: the delegate's icon, then its
+    text above a smaller subtitle.
+
+    Accessibility: both texts are hidden from assistive technology; the
+    rounded and indicator delegates announce the text as name and the
+    subtitle as description.
+
+    \image gallery-delegates.png The delegates page of the gallery
+*/
 RowLayout {
     id: root
 
+    /*!
+        The item delegate it belongs to (icon, text, font, state).
+    */
     required property T.ItemDelegate itemDelegate
+    /*!
+        The second line; when empty the text is centred on its own.
+    */
     required property string subtitle
+    /*!
+        A stronger subtitle (opacity 0.9 instead of 0.7).
+    */
     property bool bold: false
+    /*!
+        The parts, for callers to adjust.
+    */
     readonly property alias labelItem: label
+    /*!
+        The parts, for callers to adjust.
+    */
     readonly property alias subtitleItem: subtitleLabel
+    /*!
+        The parts, for callers to adjust.
+    */
     readonly property alias iconItem: icon
 
     spacing: Plicora.Units.smallSpacing

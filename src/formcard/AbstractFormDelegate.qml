@@ -4,19 +4,26 @@ import QtQuick.Layouts
 import QtQuick.Templates as T
 import org.vexal.plicora as Plicora
 
-/*
- * The base of every row of a form card: an item delegate that fills the
- * card's width, pads its content, and tints its background on hover, press
- * and keyboard focus.
- *
- * Give it a `contentItem`; it sizes itself from that item plus its padding.
- * Its side padding follows the container's `_internal_formcard_margins` when
- * the container sets one. Setting `background` to null removes the feedback
- * and lets neighbouring separators ignore the row.
- *
- * Accessibility: announced as its item-delegate template does, named by
- * `text`, with a press action.
- */
+/*!
+    \qmltype AbstractFormDelegate
+    \inqmlmodule org.vexal.plicoraaddons.formcard
+    \brief The base of every row of a form card.
+
+    The base of every row of a form card: an item delegate that fills the
+    card's width, pads its content, and tints its background on hover, press
+    and keyboard focus.
+
+    Give it a \c contentItem; it sizes itself from that item plus its
+    padding. Its side padding follows the container's \c
+    _internal_formcard_margins when the container sets one. Setting \c
+    background to null removes the feedback and lets neighbouring separators
+    ignore the row.
+
+    Accessibility: announced as its item-delegate template does, named by \c
+    text, with a press action.
+
+    \image gallery-formcard.png The form-card page of the gallery
+*/
 T.ItemDelegate {
     id: root
 

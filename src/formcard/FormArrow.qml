@@ -2,19 +2,30 @@
 import QtQuick
 import org.vexal.plicora as Plicora
 
-/*
- * A small arrow icon for form rows, pointing where the row leads: right for a
- * row that opens a page, down for one that opens a list.
- *
- * `direction` is a Qt arrow type (Qt.UpArrow, Qt.DownArrow, Qt.LeftArrow,
- * Qt.RightArrow); any other value shows no icon but keeps the size.
- *
- * Accessibility: decorative, ignored by assistive technology; the row it sits
- * in carries the meaning.
- */
+/*!
+    \qmltype FormArrow
+    \inqmlmodule org.vexal.plicoraaddons.formcard
+    \brief A small arrow icon for form rows, pointing where the row leads.
+
+    A small arrow icon for form rows, pointing where the row leads: right
+    for a row that opens a page, down for one that opens a list.
+
+    \c direction is a Qt arrow type (Qt.UpArrow, Qt.DownArrow, Qt.LeftArrow,
+    Qt.RightArrow); any other value shows no icon but keeps the size.
+
+    Accessibility: decorative, ignored by assistive technology; the row it
+    sits in carries the meaning.
+
+    \image gallery-formcard.png The form-card page of the gallery
+*/
 Plicora.Icon {
     id: root
 
+    /*!
+        The way the arrow points: \c Qt.UpArrow, \c Qt.DownArrow, \c
+        Qt.LeftArrow or \c Qt.RightArrow (the default). Left and right swap
+        in right-to-left layouts.
+    */
     property int direction: Qt.RightArrow
 
     source: {

@@ -4,26 +4,44 @@ import QtQuick.Layouts
 import QtQuick.Templates as T
 import org.vexal.plicora as Plicora
 
-/*
- * A clickable row of a form card that ends in an arrow, for opening a page or
- * a dialog.
- *
- * `text` is the title (up to two lines), `description` a short second line;
- * `icon.name` adds an icon (sized by `icon.width` and `icon.height`), and
- * `leading` holds an item for the start of the row. Clicking, Space or the
- * accessible press action emits `clicked` or triggers `action`. Hiding the
- * background hides the arrow too.
- *
- * Accessibility: announced as a list item named by `text`, with the
- * description as a static text inside it; its press action triggers `action`
- * when one is set and emits `clicked` otherwise.
- */
+/*!
+    \qmltype FormButtonDelegate
+    \inqmlmodule org.vexal.plicoraaddons.formcard
+    \brief A clickable row of a form card that ends in an arrow, for opening
+    a page or a dialog.
+
+    \c text is the title (up to two lines), \c description a short second
+    line; \c icon.name adds an icon (sized by \c icon.width and \c
+    icon.height), and \c leading holds an item for the start of the row.
+    Clicking, Space or the accessible press action emits \c clicked or
+    triggers \c action. Hiding the background hides the arrow too.
+
+    Accessibility: announced as a list item named by \c text, with the
+    description as a static text inside it; its press action triggers \c
+    action when one is set and emits \c clicked otherwise.
+
+    \image gallery-formcard.png The form-card page of the gallery
+*/
 AbstractFormDelegate {
     id: root
 
+    /*!
+        A second line below the row's text, in a smaller, quieter style;
+        hidden when empty.
+    */
     property string description
+    /*!
+        The label that shows \l description, for adjusting its look.
+    */
     readonly property alias descriptionItem: internalDescriptionItem
+    /*!
+        An item shown before the text, at the row's start (\c null for
+        none).
+    */
     property var leading: null
+    /*!
+        The space between \l leading and the text.
+    */
     property real leadingPadding: Plicora.Units.smallSpacing
 
     icon {

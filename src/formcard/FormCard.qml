@@ -3,32 +3,72 @@ import QtQuick
 import QtQuick.Layouts
 import org.vexal.plicora as Plicora
 
-/*
- * A card of a settings form: a rectangle of the view colour with a thin border
- * and a soft shadow, holding a column of form delegates.
- *
- * Every item declared inside the card (`delegates`, the default property)
- * becomes a row of its column. The card fills its layout's width; once it is
- * given more than `maximumWidth` it keeps that width, centres itself and
- * rounds its corners (`cardWidthRestricted`), and the delegates at both ends of
- * its column round theirs to match. `padding` and its side variants put space
- * between the border and the column.
- *
- * Accessibility: the card is a plain container and announces nothing itself;
- * assistive technology reaches its delegates directly.
- */
+/*!
+    \qmltype FormCard
+    \inqmlmodule org.vexal.plicoraaddons.formcard
+    \brief A card of a settings form.
+
+    A card of a settings form: a rectangle of the view colour with a thin
+    border and a soft shadow, holding a column of form delegates.
+
+    Every item declared inside the card (\c delegates, the default property)
+    becomes a row of its column. The card fills its layout's width; once it
+    is given more than \c maximumWidth it keeps that width, centres itself
+    and rounds its corners (\c cardWidthRestricted), and the delegates at
+    both ends of its column round theirs to match. \c padding and its side
+    variants put space between the border and the column.
+
+    Accessibility: the card is a plain container and announces nothing
+    itself; assistive technology reaches its delegates directly.
+
+    \image gallery-formcard.png The form-card page of the gallery
+*/
 Item {
     id: root
 
+    /*!
+        The card's rows: every item declared inside the card becomes a row
+        of its column (the default property).
+    */
     default property alias delegates: internalColumn.data
+    /*!
+        The widest the content grows; beyond it, it centres itself. By
+        default 30 grid units, the width cards share.
+    */
     property real maximumWidth: Plicora.Units.gridUnit * 30
+    /*!
+        The space between the card's border and its column on every side; 0
+        by default.
+    */
     property real padding: 0
+    /*!
+        The space above and below the column; by default \l padding.
+    */
     property real verticalPadding: padding
+    /*!
+        The space beside the column; by default \l padding.
+    */
     property real horizontalPadding: padding
+    /*!
+        The space above the column; by default \l verticalPadding.
+    */
     property real topPadding: verticalPadding
+    /*!
+        The space below the column; by default \l verticalPadding.
+    */
     property real bottomPadding: verticalPadding
+    /*!
+        The space left of the column; by default \l horizontalPadding.
+    */
     property real leftPadding: horizontalPadding
+    /*!
+        The space right of the column; by default \l horizontalPadding.
+    */
     property real rightPadding: horizontalPadding
+    /*!
+        Whether the item is wider than \l maximumWidth, and so keeps that
+        width and centres itself.
+    */
     readonly property bool cardWidthRestricted: root.width > root.maximumWidth
 
     Plicora.Theme.colorSet: Plicora.Theme.View

@@ -3,20 +3,30 @@ import QtQuick
 import QtQuick.Layouts
 import org.vexal.plicora as Plicora
 
-/*
- * A scrolling page of a settings form: a column of section headings
- * (FormHeader), cards (FormCard) and explanatory texts (FormSectionText).
- *
- * Every item declared inside the page (`cards`, the default property) becomes
- * an entry of its column. Cards and headings reach the page's side edges on a
- * narrow window and centre themselves on a wide one.
- *
- * Accessibility: announced as the framework's page; its headings carry the
- * heading role, so screen readers can jump between sections.
- */
+/*!
+    \qmltype FormCardPage
+    \inqmlmodule org.vexal.plicoraaddons.formcard
+    \brief A scrolling page of a settings form.
+
+    A scrolling page of a settings form: a column of section headings
+    (FormHeader), cards (FormCard) and explanatory texts (FormSectionText).
+
+    Every item declared inside the page (\c cards, the default property)
+    becomes an entry of its column. Cards and headings reach the page's side
+    edges on a narrow window and centre themselves on a wide one.
+
+    Accessibility: announced as the framework's page; its headings carry the
+    heading role, so screen readers can jump between sections.
+
+    \image gallery-formcard.png The form-card page of the gallery
+*/
 Plicora.ScrollablePage {
     id: root
 
+    /*!
+        The page's content: every item declared inside the page becomes an
+        entry of its column (the default property).
+    */
     default property alias cards: internalLayout.data
 
     topPadding: 0

@@ -5,28 +5,52 @@ import QtQuick.Layouts
 import QtQuick.Templates as T
 import org.vexal.plicora as Plicora
 
-/*
- * A row of a form card with a check box at its start; the whole row is the
- * check box.
- *
- * `checked`, `checkState`, `tristate` and `nextCheckState` work as on any
- * check delegate, and the drawn check box follows them. `text` is the label
- * (up to two lines), `description` a second line in the disabled colour;
- * `leading` and `trailing` hold items for the ends of the row. Clicking the
- * row or the check box, or pressing Space, advances the state once and emits
- * `toggled` and `clicked`.
- *
- * Accessibility: announced as a check box named by `text`, with its check
- * state and toggle action; the description is read as static text.
- */
+/*!
+    \qmltype FormCheckDelegate
+    \inqmlmodule org.vexal.plicoraaddons.formcard
+    \brief A row of a form card with a check box at its start; the whole row
+    is the check box.
+
+    \c checked, \c checkState, \c tristate and \c nextCheckState work as on
+    any check delegate, and the drawn check box follows them. \c text is the
+    label (up to two lines), \c description a second line in the disabled
+    colour; \c leading and \c trailing hold items for the ends of the row.
+    Clicking the row or the check box, or pressing Space, advances the state
+    once and emits \c toggled and \c clicked.
+
+    Accessibility: announced as a check box named by \c text, with its check
+    state and toggle action; the description is read as static text.
+
+    \image gallery-formcard.png The form-card page of the gallery
+*/
 T.CheckDelegate {
     id: root
 
+    /*!
+        A second line below the row's text, in a smaller, quieter style;
+        hidden when empty.
+    */
     property string description
+    /*!
+        An item shown before the text, at the row's start (\c null for
+        none).
+    */
     property var leading: null
+    /*!
+        The space between \l leading and the text.
+    */
     property real leadingPadding: Plicora.Units.smallSpacing
+    /*!
+        An item shown after the text, at the row's end (\c null for none).
+    */
     property var trailing: null
+    /*!
+        The space between the text and \l trailing.
+    */
     property real trailingPadding: Plicora.Units.smallSpacing
+    /*!
+        The label that shows \l description, for adjusting its look.
+    */
     readonly property alias descriptionItem: internalDescriptionItem
 
     topPadding: Plicora.Units.largeSpacing + Plicora.Units.smallSpacing
@@ -34,6 +58,7 @@ T.CheckDelegate {
     leftPadding: root._sideMargin
     rightPadding: root._sideMargin
 
+    /*! \internal */
     readonly property real _sideMargin: {
         const margins = root.parent ? Number(Reflect.get(root.parent, "_internal_formcard_margins")) : 0;
         return margins ? margins : Plicora.Units.gridUnit;
@@ -64,6 +89,7 @@ T.CheckDelegate {
         }
     }
 
+    /*! \internal */
     function _advance(): void {
         const next = root.nextCheckState;
         if (typeof next === "function") {

@@ -3,32 +3,47 @@ import QtQuick
 import QtQuick.Templates as T
 import org.vexal.plicora as Plicora
 
-/*
- * The feedback background of a form delegate: a tint of the text colour that
- * deepens on hover, keyboard focus and press, and that rounds the outer
- * corners of the first and last rows of a centred card.
- *
- * `control` is the delegate whose state it shows. `_isFirst` and `_isLast`
- * tell whether the control stands at an end of a container that asks for
- * rounded corners (`_roundCorners`).
- *
- * Accessibility: purely decorative, ignored by assistive technology.
- */
+/*!
+    \qmltype FormDelegateBackground
+    \inqmlmodule org.vexal.plicoraaddons.formcard
+    \brief The feedback background of a form delegate.
+
+    The feedback background of a form delegate: a tint of the text colour
+    that deepens on hover, keyboard focus and press, and that rounds the
+    outer corners of the first and last rows of a centred card.
+
+    \c control is the delegate whose state it shows. \c _isFirst and \c
+    _isLast tell whether the control stands at an end of a container that
+    asks for rounded corners (\c _roundCorners).
+
+    Accessibility: purely decorative, ignored by assistive technology.
+
+    \image gallery-formcard.png The form-card page of the gallery
+*/
 Plicora.ShadowedRectangle {
     id: root
 
+    /*!
+        The row whose state (pressed, hovered, keyboard focus) the
+        background shows.
+    */
     required property T.Control control
 
+    /*! \internal */
     readonly property bool _roundCorners: {
         const container = root.control ? root.control.parent : null;
         return container !== null && Reflect.get(container, "_roundCorners") === true;
     }
-    // Invisible and non-visual children count too: a Repeater or a hidden item
-    // at an end of the column keeps the neighbouring delegate square.
+    /*!
+        \internal
+        Invisible and non-visual children count too: a Repeater or a hidden
+        item at an end of the column keeps the neighbouring delegate square.
+    */
     readonly property bool _isFirst: {
         void root._stackingRevision;
         return root._roundCorners && root.control.parent.children[0] === root.control;
     }
+    /*! \internal */
     readonly property bool _isLast: {
         void root._stackingRevision;
         if (!root._roundCorners) {
@@ -38,11 +53,15 @@ Plicora.ShadowedRectangle {
         return siblings[siblings.length - 1] === root.control;
     }
 
-    // A Repeater adds each row at the end of the column and moves it in front
-    // of itself right after, and moving announces no change of `children`:
-    // look again once the column has settled.
+    /*!
+        \internal
+        A Repeater adds each row at the end of the column and moves it in
+        front of itself right after, and moving announces no change of
+        `children`: look again once the column has settled.
+    */
     property int _stackingRevision: 0
 
+    /*! \internal */
     function _recheckEnds(): void {
         ++root._stackingRevision;
     }
@@ -56,6 +75,7 @@ Plicora.ShadowedRectangle {
         }
     }
 
+    /*! \internal */
     readonly property real _alpha: {
         const control = root.control;
         if (!control || !control.enabled) {

@@ -7,30 +7,66 @@ import QtQuick.Layouts
 import QtQuick.Templates as T
 import org.vexal.plicora as Plicora
 
-/*
- * The heading of a section of a settings form, placed in the page's column
- * above a FormCard.
- *
- * `title` is the heading's text; each entry of `actions` becomes a tool button
- * at the end of the row, followed by any `trailing` items. Past `maximumWidth`
- * (the card's default) the heading centres itself so that it lines up with the
- * centred card below it.
- *
- * Accessibility: the title is announced with the heading role; the action
- * buttons are ordinary buttons named after their actions.
- */
+/*!
+    \qmltype FormHeader
+    \inqmlmodule org.vexal.plicoraaddons.formcard
+    \brief The heading of a section of a settings form, placed in the page's
+    column above a FormCard.
+
+    \c title is the heading's text; each entry of \c actions becomes a tool
+    button at the end of the row, followed by any \c trailing items. Past \c
+    maximumWidth (the card's default) the heading centres itself so that it
+    lines up with the centred card below it.
+
+    Accessibility: the title is announced with the heading role; the action
+    buttons are ordinary buttons named after their actions.
+
+    \image gallery-formcard.png The form-card page of the gallery
+*/
 Item {
     id: root
 
+    /*!
+        The heading's text.
+    */
     property alias title: headerContent.text
+    /*!
+        Items shown at the end of the heading's row, after the action
+        buttons.
+    */
     property alias trailing: header.data
+    /*!
+        The widest the content grows; beyond it, it centres itself. By
+        default 30 grid units, the width cards share.
+    */
     property real maximumWidth: Plicora.Units.gridUnit * 30
+    /*!
+        Actions shown as tool buttons at the end of the heading's row.
+    */
     property list<T.Action> actions
+    /*!
+        The space above the heading.
+    */
     property real topPadding: Plicora.Units.largeSpacing + Plicora.Units.smallSpacing
+    /*!
+        The space between the heading and the card below it.
+    */
     property real bottomPadding: Plicora.Units.smallSpacing
-    // Beside a centred card the title sits close to the card's rounded edge.
+    /*!
+        The space left of the title.
+
+        Beside a centred card the title sits close to the card's rounded
+        edge.
+    */
     property real leftPadding: root.cardWidthRestricted ? Plicora.Units.smallSpacing : Plicora.Units.largeSpacing + Plicora.Units.smallSpacing
+    /*!
+        The space right of the title and buttons.
+    */
     property real rightPadding: root.cardWidthRestricted ? Plicora.Units.smallSpacing : Plicora.Units.largeSpacing + Plicora.Units.smallSpacing
+    /*!
+        Whether the item is wider than \l maximumWidth, and so keeps that
+        width and centres itself.
+    */
     readonly property bool cardWidthRestricted: root.width > root.maximumWidth
 
     Plicora.Theme.colorSet: Plicora.Theme.View

@@ -5,25 +5,47 @@ import QtQuick.Layouts
 import QtQuick.Templates as T
 import org.vexal.plicora as Plicora
 
-/*
- * A row of a form card with a radio button at its start; the whole row is the
- * radio button.
- *
- * `checked` works as on any radio delegate and the drawn radio button follows
- * it. Radio delegates in the same column exclude one another. `text` is the
- * label (up to two lines), `description` a second line in the disabled
- * colour; `leading` and `trailing` hold items for the ends of the row.
- *
- * Accessibility: announced as a radio button named by `text`, with its
- * checked state; the text and description are also read as static text.
- */
+/*!
+    \qmltype FormRadioDelegate
+    \inqmlmodule org.vexal.plicoraaddons.formcard
+    \brief A row of a form card with a radio button at its start; the whole
+    row is the radio button.
+
+    \c checked works as on any radio delegate and the drawn radio button
+    follows it. Radio delegates in the same column exclude one another. \c
+    text is the label (up to two lines), \c description a second line in the
+    disabled colour; \c leading and \c trailing hold items for the ends of
+    the row.
+
+    Accessibility: announced as a radio button named by \c text, with its
+    checked state; the text and description are also read as static text.
+
+    \image gallery-formcard.png The form-card page of the gallery
+*/
 T.RadioDelegate {
     id: root
 
+    /*!
+        A second line below the row's text, in a smaller, quieter style;
+        hidden when empty.
+    */
     property string description
+    /*!
+        An item shown before the text, at the row's start (\c null for
+        none).
+    */
     property var leading: null
+    /*!
+        The space between \l leading and the text.
+    */
     property real leadingPadding: Plicora.Units.smallSpacing
+    /*!
+        An item shown after the text, at the row's end (\c null for none).
+    */
     property var trailing: null
+    /*!
+        The space between the text and \l trailing.
+    */
     property real trailingPadding: Plicora.Units.smallSpacing
 
     topPadding: Plicora.Units.largeSpacing + Plicora.Units.smallSpacing
@@ -58,6 +80,7 @@ T.RadioDelegate {
         }
     }
 
+    /*! \internal */
     function _check(): void {
         if (!root.checked) {
             root.toggle();

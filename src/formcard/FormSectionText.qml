@@ -4,15 +4,19 @@ import QtQuick.Layouts
 import QtQuick.Templates as T
 import org.vexal.plicora as Plicora
 
-/*
- * A secondary paragraph of a settings form, placed in the page's column to
- * explain the card above or below it.
- *
- * Set `text`; the paragraph wraps at word boundaries in the disabled text
- * colour and keeps to the width of the cards around it.
- *
- * Accessibility: announced as static text with the paragraph as its name.
- */
+/*!
+    \qmltype FormSectionText
+    \inqmlmodule org.vexal.plicoraaddons.formcard
+    \brief A secondary paragraph of a settings form, placed in the page's
+    column to explain the card above or below it.
+
+    Set \c text; the paragraph wraps at word boundaries in the disabled text
+    colour and keeps to the width of the cards around it.
+
+    Accessibility: announced as static text with the paragraph as its name.
+
+    \image gallery-formcard.png The form-card page of the gallery
+*/
 T.Label {
     id: root
 

@@ -5,25 +5,47 @@ import QtQuick.Layouts
 import QtQuick.Templates as T
 import org.vexal.plicora as Plicora
 
-/*
- * A row of a form card with a switch at its end; the whole row is the switch.
- *
- * `checked` works as on any switch delegate and the drawn switch follows it.
- * `text` is the label (up to two lines), `description` a second line in the
- * disabled colour; `leading` and `trailing` hold items for the ends of the
- * row.
- *
- * Accessibility: announced as a check box named by `text` and described by
- * `description`; its press and toggle actions flip the switch and emit
- * `toggled`.
- */
+/*!
+    \qmltype FormSwitchDelegate
+    \inqmlmodule org.vexal.plicoraaddons.formcard
+    \brief A row of a form card with a switch at its end; the whole row is
+    the switch.
+
+    \c checked works as on any switch delegate and the drawn switch follows
+    it. \c text is the label (up to two lines), \c description a second line
+    in the disabled colour; \c leading and \c trailing hold items for the
+    ends of the row.
+
+    Accessibility: announced as a check box named by \c text and described
+    by \c description; its press and toggle actions flip the switch and emit
+    \c toggled.
+
+    \image gallery-formcard.png The form-card page of the gallery
+*/
 T.SwitchDelegate {
     id: root
 
+    /*!
+        A second line below the row's text, in a smaller, quieter style;
+        hidden when empty.
+    */
     property string description
+    /*!
+        An item shown before the text, at the row's start (\c null for
+        none).
+    */
     property var leading: null
+    /*!
+        The space between \l leading and the text.
+    */
     property real leadingPadding: Plicora.Units.smallSpacing
+    /*!
+        An item shown after the text, at the row's end (\c null for none).
+    */
     property var trailing: null
+    /*!
+        The space between the text and \l trailing.
+    */
     property real trailingPadding: Plicora.Units.smallSpacing
 
     topPadding: Plicora.Units.largeSpacing + Plicora.Units.smallSpacing
@@ -31,6 +53,7 @@ T.SwitchDelegate {
     leftPadding: root._sideMargin
     rightPadding: root._sideMargin
 
+    /*! \internal */
     readonly property real _sideMargin: {
         const margins = root.parent ? Number(Reflect.get(root.parent, "_internal_formcard_margins")) : 0;
         return margins ? margins : Plicora.Units.gridUnit;

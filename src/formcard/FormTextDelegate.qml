@@ -4,30 +4,61 @@ import QtQuick.Layouts
 import QtQuick.Templates as T
 import org.vexal.plicora as Plicora
 
-/*
- * A passive row of a form card that shows a line of text with an optional
- * description under it, for read-only information.
- *
- * `text` is the first line (one line, elided), `description` the wrapping
- * second line; `icon.name` adds an icon, and `leading` and `trailing` hold
- * items for the ends of the row (with `leadingPadding` and `trailingPadding`
- * as gaps). Links in either line emit `linkActivated`. The row takes no
- * keyboard focus and shows no hover or press feedback.
- *
- * Accessibility: announced as a list item named by `text`; the description is
- * read as its own static text.
- */
+/*!
+    \qmltype FormTextDelegate
+    \inqmlmodule org.vexal.plicoraaddons.formcard
+    \brief A passive row of a form card that shows a line of text with an
+    optional description under it, for read-only information.
+
+    \c text is the first line (one line, elided), \c description the
+    wrapping second line; \c icon.name adds an icon, and \c leading and \c
+    trailing hold items for the ends of the row (with \c leadingPadding and
+    \c trailingPadding as gaps). Links in either line emit \c linkActivated.
+    The row takes no keyboard focus and shows no hover or press feedback.
+
+    Accessibility: announced as a list item named by \c text; the
+    description is read as its own static text.
+
+    \image gallery-formcard.png The form-card page of the gallery
+*/
 AbstractFormDelegate {
     id: root
 
+    /*!
+        A second line below the row's text, in a smaller, quieter style;
+        hidden when empty.
+    */
     property string description
+    /*!
+        The label that shows \l description, for adjusting its look.
+    */
     readonly property alias descriptionItem: internalDescriptionItem
+    /*!
+        The label that shows the row's text, for adjusting its look.
+    */
     readonly property alias textItem: internalTextItem
+    /*!
+        An item shown before the text, at the row's start (\c null for
+        none).
+    */
     property var leading: null
+    /*!
+        The space between \l leading and the text.
+    */
     property real leadingPadding: Plicora.Units.smallSpacing
+    /*!
+        An item shown after the text, at the row's end (\c null for none).
+    */
     property var trailing: null
+    /*!
+        The space between the text and \l trailing.
+    */
     property real trailingPadding: Plicora.Units.smallSpacing
 
+    /*!
+        Emitted when a link of the text or description is clicked, with its
+        \a link.
+    */
     signal linkActivated(string link)
 
     focusPolicy: Qt.NoFocus

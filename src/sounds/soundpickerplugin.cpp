@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
+#include "soundspickermodel.h"
+
 #include <QQmlEngine>
 #include <QQmlExtensionPlugin>
 
@@ -14,8 +16,9 @@ public:
 
 void SoundPickerPlugin::registerTypes(const char *uri)
 {
-    // The picker model arrives with version 0.1 of the module.
-    Q_UNUSED(uri)
+    // The generated registration function registers the module versions 0.0
+    // and 0.1; the model arrives with 0.1.
+    qmlRegisterType<SoundsPickerModel>(uri, 0, 1, "SoundsModel");
 }
 
 #include "soundpickerplugin.moc"

@@ -207,7 +207,11 @@ void ModulesTest::soundsVersions()
         QSKIP("SoundsModel arrives with the sounds picker");
     }
     QVERIFY2(withModel.isEmpty(), qPrintable(withModel));
-    QVERIFY(compile(engine, "import org.vexal.plicoraaddons.sounds 0.0\nSoundsModel {}\n").contains(u"is not a type"_s));
+    // The engine looks unqualified names up in every version of a module it
+    // has loaded; the version of an import is kept apart under a qualifier.
+    QVERIFY(compile(engine, "import org.vexal.plicoraaddons.sounds 0.0 as Sounds\nSounds.SoundsModel {}\n")
+                .contains(u"is not a type"_s));
+    QVERIFY(compile(engine, "import org.vexal.plicoraaddons.sounds 0.1 as Sounds\nSounds.SoundsModel {}\n").isEmpty());
     QVERIFY(compile(engine, "import org.vexal.plicoraaddons.sounds 0.1\nSoundsPicker {}\n").isEmpty());
     QVERIFY(compile(engine, "import org.vexal.plicoraaddons.sounds 0.0\nSoundsPicker {}\n").isEmpty());
 }

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Builds the project and runs every check: qmllint with no warning allowed,
-# the ahead-of-time compilation report, and every test under a virtual display
+# the API reference with no qdoc warning allowed, the ahead-of-time
+# compilation report, and every test under a virtual display
 # (quick tests on OpenGL and on the software scene graph).
 #   test.sh [--sanitize] [ctest arguments...]
 set -eu
@@ -23,7 +24,8 @@ for rsp in $(find "$(cd "$build" && pwd)" -path '*/.rcc/qmllint/*.rsp' ! -name '
     module=$(basename "$rsp" .rsp)
     case "$rsp" in /*) ;; *) rsp="$PWD/$rsp" ;; esac
     case "$module" in *plugin|*StatefulApp|*gallery) ;; *) continue ;; esac
-    if ! (cd "$(dirname "$rsp")/../.." && python3 "$lint" /usr/lib/qt6/bin/qmllint "@$rsp") >"$build/qmllint-$module.log" 2>&1; then
+    # The filter reads qmllint's English messages, whatever the caller's language.
+    if ! (cd "$(dirname "$rsp")/../.." && LC_ALL=C.UTF-8 LANGUAGE= python3 "$lint" /usr/lib/qt6/bin/qmllint "@$rsp") >"$build/qmllint-$module.log" 2>&1; then
         echo "qmllint: warnings in $module:"
         cat "$build/qmllint-$module.log"
         lint_failed=1
@@ -31,6 +33,18 @@ for rsp in $(find "$(cd "$build" && pwd)" -path '*/.rcc/qmllint/*.rsp' ! -name '
 done
 [ "$lint_failed" -eq 0 ] || exit 1
 echo "qmllint: no warnings"
+
+echo "== API reference (no qdoc warning allowed)"
+# qdoc stops with an error on its first warning over the limit of none.
+if cmake --build "$build" --target help | grep -q '^docs:'; then
+    cmake --build "$build" --target docs >"$build/docs.log" 2>&1 || {
+        grep -E 'warning|error' "$build/docs.log"
+        exit 1
+    }
+    echo "docs: $build/docs/html/index.html, $build/docs/plicoraaddons.qch"
+else
+    echo "docs: qdoc not found, not built"
+fi
 
 echo "== Ahead-of-time compilation"
 cmake --build "$build" --target all_aotstats >/dev/null

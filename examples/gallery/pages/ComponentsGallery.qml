@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -9,9 +10,22 @@ import org.vexal.plicoraaddons.components
 // People, banners and buttons: a list of people and rooms with pictures,
 // initials of many scripts and icons; banners of every type in the page's
 // header and footer; floating buttons over the list and a floating tool bar
-// over a canvas of avatars.
+// over a canvas of avatars. On a wide window the list and the canvas stand
+// side by side, on a phone one above the other. Every control acts: the
+// banners' buttons, the zoom buttons (row size), the round button (adds a
+// person) and the tool bar (pictures or initials on the canvas).
 Page {
     id: page
+
+    // Side by side once both columns get room for a name beside an avatar.
+    readonly property bool wide: page.width >= Plicora.Units.gridUnit * 36
+    readonly property list<int> rowAvatarSizes: [Plicora.Units.iconSizes.medium, Plicora.Units.iconSizes.large, Plicora.Units.iconSizes.huge]
+    property int rowAvatarSizeIndex: 1
+    property bool canvasShowsPictures: true
+    property bool pictureUpdateUndone: false
+    property int syncAttempts: 1
+    property bool syncDetailsShown: false
+    property int addedPeople: 0
 
     Plicora.Theme.colorSet: Plicora.Theme.View
     Plicora.Theme.inherit: false
@@ -31,13 +45,15 @@ Page {
         }
         Banner {
             width: parent.width
-            visible: true
+            visible: !page.pictureUpdateUndone
             type: Plicora.MessageType.Positive
             text: "Your profile picture was updated."
             actions: [
                 Plicora.Action {
                     text: "Undo"
                     icon.name: "edit-undo"
+                    // The canvas's profile buttons go back to initials.
+                    onTriggered: page.pictureUpdateUndone = true
                 }
             ]
         }
@@ -53,34 +69,50 @@ Page {
             showCloseButton: true
         }
         Banner {
+            id: syncBanner
+
             width: parent.width
-            visible: true
+            visible: !retryTimer.running
             position: T.ToolBar.Footer
             type: Plicora.MessageType.Error
-            title: "Sync failed"
+            title: page.syncAttempts > 1 ? "Sync failed again" : "Sync failed"
             text: "The contact list could not be reached. Check the connection and try again."
+                  + (page.syncDetailsShown ? " The server contacts.example.org did not answer within 30 seconds (attempt " + page.syncAttempts + ")." : "")
             actions: [
                 Plicora.Action {
                     text: "Retry"
                     icon.name: "view-refresh"
+                    // The gallery has no server: the new attempt fails too.
+                    onTriggered: retryTimer.start()
                 },
                 Plicora.Action {
-                    text: "Details"
+                    text: page.syncDetailsShown ? "Hide details" : "Details"
                     icon.name: "documentinfo"
+                    onTriggered: page.syncDetailsShown = !page.syncDetailsShown
                 }
             ]
+
+            Timer {
+                id: retryTimer
+
+                interval: 1000
+                onTriggered: page.syncAttempts += 1
+            }
         }
     }
 
-    RowLayout {
+    GridLayout {
         anchors.fill: parent
         anchors.margins: Plicora.Units.largeSpacing
-        spacing: Plicora.Units.largeSpacing
+        columns: page.wide ? 2 : 1
+        rowSpacing: Plicora.Units.largeSpacing
+        columnSpacing: Plicora.Units.largeSpacing
 
         Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.preferredWidth: 3
+            Layout.minimumHeight: Plicora.Units.gridUnit * 8
 
             ListView {
                 id: people
@@ -91,6 +123,8 @@ Page {
                 clip: true
                 activeFocusOnTab: true
                 model: ListModel {
+                    id: peopleModel
+
                     ListElement { person: "Élise Vantour"; detail: "Picture"; picture: "../images/portrait-amber.png" }
                     ListElement { person: "Ana Souza"; detail: "Picture"; picture: "../images/portrait-teal.png" }
                     ListElement { person: "Kofi Mensah"; detail: "Picture"; picture: "../images/portrait-violet.png" }
@@ -130,8 +164,8 @@ Page {
                         spacing: Plicora.Units.largeSpacing
 
                         Avatar {
-                            Layout.preferredWidth: Plicora.Units.iconSizes.large
-                            Layout.preferredHeight: Plicora.Units.iconSizes.large
+                            Layout.preferredWidth: page.rowAvatarSizes[page.rowAvatarSizeIndex]
+                            Layout.preferredHeight: page.rowAvatarSizes[page.rowAvatarSizeIndex]
                             name: row.person
                             source: row.picture.length > 0 ? Qt.resolvedUrl(row.picture) : ""
                         }
@@ -139,8 +173,12 @@ Page {
                             Layout.fillWidth: true
                             spacing: 0
 
+                            // Aligned explicitly: the names mirror with the
+                            // layout, and a right-to-left name stays beside its
+                            // avatar in a left-to-right one.
                             Text {
                                 Layout.fillWidth: true
+                                horizontalAlignment: Text.AlignLeft
                                 text: row.person
                                 color: Plicora.Theme.textColor
                                 font: Plicora.Theme.defaultFont
@@ -148,6 +186,7 @@ Page {
                             }
                             Text {
                                 Layout.fillWidth: true
+                                horizontalAlignment: Text.AlignLeft
                                 text: row.detail
                                 color: Plicora.Theme.disabledTextColor
                                 font: Plicora.Theme.smallFont
@@ -166,11 +205,15 @@ Page {
                     text: "Smaller"
                     tooltip: "Show smaller rows"
                     icon.name: "zoom-out"
+                    enabled: page.rowAvatarSizeIndex > 0
+                    onTriggered: page.rowAvatarSizeIndex -= 1
                 }
                 trailingAction: Plicora.Action {
                     text: "Larger"
                     tooltip: "Show larger rows"
                     icon.name: "zoom-in"
+                    enabled: page.rowAvatarSizeIndex < page.rowAvatarSizes.length - 1
+                    onTriggered: page.rowAvatarSizeIndex += 1
                 }
             }
 
@@ -185,14 +228,21 @@ Page {
                     text: "Add a person"
                     tooltip: "Add a person to the list"
                     icon.name: "list-add"
+                    onTriggered: {
+                        page.addedPeople += 1;
+                        peopleModel.append({ person: "New person " + page.addedPeople, detail: "Added just now", picture: "" });
+                        people.positionViewAtEnd();
+                    }
                 }
             }
         }
 
         Rectangle {
             Layout.fillWidth: true
-            Layout.fillHeight: true
+            Layout.fillHeight: page.wide
             Layout.preferredWidth: 2
+            // Below the list on a phone, as high as its avatars.
+            Layout.preferredHeight: tools.height + canvasGrid.implicitHeight + 3 * Plicora.Units.largeSpacing
             Plicora.Theme.colorSet: Plicora.Theme.Window
             Plicora.Theme.inherit: false
             color: Plicora.Theme.backgroundColor
@@ -210,22 +260,29 @@ Page {
                             text: "Pictures"
                             icon.name: "view-preview"
                             checkable: true
-                            checked: true
+                            checked: page.canvasShowsPictures
+                            onTriggered: page.canvasShowsPictures = true
                         },
                         Plicora.Action {
                             text: "Initials"
                             icon.name: "format-text-bold"
+                            checkable: true
+                            checked: !page.canvasShowsPictures
+                            onTriggered: page.canvasShowsPictures = false
                         }
                     ]
                 }
             }
 
             GridLayout {
+                id: canvasGrid
+
                 anchors.top: tools.bottom
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.margins: Plicora.Units.largeSpacing
-                columns: 3
+                // As many columns of the largest avatar as fit.
+                columns: Math.max(1, Math.floor((width + columnSpacing) / (Plicora.Units.iconSizes.huge + 2 + columnSpacing)))
                 rowSpacing: Plicora.Units.largeSpacing
                 columnSpacing: Plicora.Units.largeSpacing
 
@@ -239,7 +296,8 @@ Page {
                         Layout.preferredWidth: modelData + 2
                         Layout.preferredHeight: modelData + 2
                         name: "Ana Souza"
-                        source: Qt.resolvedUrl("../images/portrait-teal.png")
+                        source: page.pictureUpdateUndone ? "" : Qt.resolvedUrl("../images/portrait-teal.png")
+                        imageMode: page.canvasShowsPictures ? Avatar.AdaptiveImageOrInitals : Avatar.AlwaysShowInitials
                     }
                 }
                 Avatar {
@@ -247,7 +305,7 @@ Page {
                     Layout.preferredWidth: Plicora.Units.iconSizes.huge
                     Layout.preferredHeight: Plicora.Units.iconSizes.huge
                     name: "Élise Vantour"
-                    imageMode: Avatar.AlwaysShowInitials
+                    imageMode: page.canvasShowsPictures ? Avatar.AdaptiveImageOrInitals : Avatar.AlwaysShowInitials
                     source: Qt.resolvedUrl("../images/portrait-amber.png")
                 }
                 Avatar {

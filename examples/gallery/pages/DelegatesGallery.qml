@@ -9,9 +9,16 @@ import org.vexal.plicoraaddons.components
 import org.vexal.plicoraaddons.delegates
 
 // The rounded row look of the library: a settings-style list, a message list
-// with unread markers, a grid of places, and segmented buttons.
+// with unread markers, a grid of places, and segmented buttons. On a wide
+// window the two lists stand side by side, on a phone one above the other;
+// the grid has as many columns as names fit in, and the segmented buttons
+// wrap.
 Item {
     id: page
+
+    readonly property bool wide: page.width >= Plicora.Units.gridUnit * 30
+    // Icons that point a way follow the layout direction.
+    readonly property bool rightToLeft: Application.layoutDirection === Qt.RightToLeft
 
     Plicora.Theme.colorSet: Plicora.Theme.View
     Plicora.Theme.inherit: false
@@ -26,10 +33,12 @@ Item {
         anchors.margins: Plicora.Units.largeSpacing
         spacing: Plicora.Units.mediumSpacing
 
-        RowLayout {
+        GridLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            spacing: Plicora.Units.largeSpacing
+            columns: page.wide ? 2 : 1
+            rowSpacing: Plicora.Units.mediumSpacing
+            columnSpacing: Plicora.Units.largeSpacing
 
             ColumnLayout {
                 Layout.fillHeight: true
@@ -124,9 +133,12 @@ Item {
         GridView {
             id: placesGrid
 
+            // Columns of at least seven grid units, so that no name elides.
+            readonly property int columns: Math.max(1, Math.min(count, Math.floor(width / (Plicora.Units.gridUnit * 7))))
+
             Layout.fillWidth: true
-            Layout.preferredHeight: cellHeight
-            cellWidth: Math.floor(width / 6)
+            Layout.preferredHeight: cellHeight * Math.ceil(count / columns)
+            cellWidth: Math.floor(width / columns)
             cellHeight: Plicora.Units.gridUnit * 3
             interactive: false
             activeFocusOnTab: true
@@ -154,7 +166,8 @@ Item {
             text: "SegmentedButton"
             font.bold: true
         }
-        RowLayout {
+        Flow {
+            Layout.fillWidth: true
             spacing: Plicora.Units.largeSpacing
 
             SegmentedButton {
@@ -185,17 +198,17 @@ Item {
                 actions: [
                     Plicora.Action {
                         text: "Previous"
-                        icon.name: "go-previous"
+                        icon.name: page.rightToLeft ? "go-next" : "go-previous"
                         displayHint: Plicora.DisplayHint.IconOnly
                     },
+                    // Its name, not an icon: the theme's calendar icons read as
+                    // an unchecked box at this size.
                     Plicora.Action {
                         text: "Today"
-                        icon.name: "view-calendar"
-                        displayHint: Plicora.DisplayHint.IconOnly
                     },
                     Plicora.Action {
                         text: "Next"
-                        icon.name: "go-next"
+                        icon.name: page.rightToLeft ? "go-previous" : "go-next"
                         displayHint: Plicora.DisplayHint.IconOnly
                     }
                 ]
@@ -212,9 +225,6 @@ Item {
                         enabled: false
                     }
                 ]
-            }
-            Item {
-                Layout.fillWidth: true
             }
         }
     }

@@ -130,6 +130,7 @@ Page {
             }
 
             Label {
+                horizontalAlignment: Text.AlignLeft
                 text: "These dialogs offer “Do not show again”. Check it before answering: the next time, the dialog answers by itself without showing. Cancel is never remembered."
                 wrapMode: Text.Wrap
                 Layout.leftMargin: Plicora.Units.largeSpacing
@@ -158,6 +159,7 @@ Page {
             }
 
             Label {
+                horizontalAlignment: Text.AlignLeft
                 objectName: "lastAnswer"
                 text: page.lastAnswer
                 wrapMode: Text.Wrap
@@ -167,6 +169,7 @@ Page {
             }
 
             Label {
+                horizontalAlignment: Text.AlignLeft
                 text: page.rememberedAnswers
                 color: Plicora.Theme.disabledTextColor
                 wrapMode: Text.Wrap
@@ -211,6 +214,7 @@ Page {
                     Label {
                         id: sampleText
 
+                        horizontalAlignment: Text.AlignLeft
                         anchors.fill: parent
                         anchors.margins: 2 * Plicora.Units.largeSpacing
                         text: "The background of message dialogs, form-card dialogs, date and time pickers, the command bar and search popups: view colours, a thin frame and a soft shadow."
@@ -230,6 +234,7 @@ Page {
         onRejected: page.answered(typedDialog, "dismissed")
 
         Label {
+            horizontalAlignment: Text.AlignLeft
             text: {
                 switch (typedDialog.dialogType) {
                 case MessageDialog.Success:
@@ -258,6 +263,7 @@ Page {
         onRejected: page.answered(exportDialog, "dismissed")
 
         Label {
+            horizontalAlignment: Text.AlignLeft
             text: "24 pictures were exported to the Pictures folder."
             wrapMode: Text.Wrap
             Layout.fillWidth: true
@@ -277,6 +283,7 @@ Page {
         onRejected: page.answered(unsavedDialog, "Cancel")
 
         Label {
+            horizontalAlignment: Text.AlignLeft
             text: "“Holiday notes” has changes that are not saved. They are lost if you close it without saving."
             wrapMode: Text.Wrap
             Layout.fillWidth: true
@@ -294,6 +301,7 @@ Page {
         onRejected: page.answered(replaceDialog, "Cancel")
 
         Label {
+            horizontalAlignment: Text.AlignLeft
             text: "A file named “report.pdf” already exists in this folder. Replacing it overwrites its contents."
             wrapMode: Text.Wrap
             Layout.fillWidth: true

@@ -13,6 +13,8 @@ Item {
     id: gallery
 
     property bool narrow: false
+    // Accounts that "Add account" added below the first one.
+    property list<string> addedAccounts: []
 
     ColumnLayout {
         anchors.fill: parent
@@ -25,12 +27,15 @@ Item {
                 anchors.fill: parent
 
                 Controls.Label {
-                    text: gallery.narrow ? "Narrow window: cards span the width" : "Wide window: cards are centred"
+                    // Follows the cards themselves, whatever made the page narrow.
+                    text: accountCard.cardWidthRestricted ? "Wide window: cards are centred" : "Narrow window: cards span the width"
                     elide: Text.ElideRight
                     Layout.fillWidth: true
                     Layout.leftMargin: Plicora.Units.largeSpacing
                 }
+                // On a window that is narrow already the switch would change nothing.
                 Controls.Switch {
+                    visible: gallery.width > Plicora.Units.gridUnit * 30
                     text: "Narrow window"
                     checked: gallery.narrow
                     onToggled: gallery.narrow = checked
@@ -67,17 +72,32 @@ Item {
                             icon.name: "list-add"
                             text: "Add account"
                             tooltip: "Add another mail account"
+                            onTriggered: gallery.addedAccounts = gallery.addedAccounts.concat(["account" + (gallery.addedAccounts.length + 2) + "@example.org"])
                         }
                     ]
                 }
 
                 FormCard.FormCard {
+                    id: accountCard
+
                     FormCard.FormTextDelegate {
                         text: "Ada Lovelace"
                         description: "ada@example.org"
                         icon.name: "user-identity"
                         trailing: Controls.Button {
                             text: "Sign out"
+                        }
+                    }
+
+                    Repeater {
+                        model: gallery.addedAccounts
+
+                        delegate: FormCard.FormTextDelegate {
+                            required property string modelData
+
+                            text: "New account"
+                            description: modelData
+                            icon.name: "user-identity"
                         }
                     }
 

@@ -9,9 +9,12 @@ import org.vexal.plicora as Plicora
 // headings, a tool bar whose actions overflow into a menu, search and
 // password fields, inline messages of every kind, selectable text, an empty
 // view's placeholder, and buttons that open the dialogs, the sheet and a
-// passive notification.
+// passive notification. On a phone the fields, and the placeholder and its
+// buttons, stand one above the other, and long headings wrap.
 Item {
     id: gallery
+
+    readonly property bool wide: gallery.width >= Plicora.Units.gridUnit * 30
 
     Plicora.Theme.colorSet: Plicora.Theme.View
     Plicora.Theme.inherit: false
@@ -43,10 +46,14 @@ Item {
                 type: Plicora.Heading.Type.Primary
             }
             Plicora.Heading {
+                Layout.fillWidth: true
                 text: "Headings of levels 2 to 5, and a secondary one"
                 level: 2
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignLeft
             }
-            RowLayout {
+            Flow {
+                Layout.fillWidth: true
                 spacing: Plicora.Units.largeSpacing
                 Repeater {
                     model: [3, 4, 5]
@@ -114,8 +121,10 @@ Item {
                 text: "Fields"
                 level: 3
             }
-            RowLayout {
-                spacing: Plicora.Units.largeSpacing
+            GridLayout {
+                columns: gallery.wide ? 2 : 1
+                rowSpacing: Plicora.Units.largeSpacing
+                columnSpacing: Plicora.Units.largeSpacing
                 Layout.fillWidth: true
                 Plicora.SearchField {
                     text: "groceries"
@@ -167,8 +176,10 @@ Item {
                 text: "Select this text to copy the address of the shared notebook: notes.example.org/shared/4f7a."
             }
 
-            RowLayout {
-                spacing: Plicora.Units.largeSpacing
+            GridLayout {
+                columns: gallery.wide ? 2 : 1
+                rowSpacing: Plicora.Units.largeSpacing
+                columnSpacing: Plicora.Units.largeSpacing
                 Layout.fillWidth: true
 
                 Rectangle {
@@ -192,9 +203,11 @@ Item {
                     }
                 }
 
-                ColumnLayout {
+                Flow {
                     spacing: Plicora.Units.smallSpacing
+                    flow: gallery.wide ? Flow.TopToBottom : Flow.LeftToRight
                     Layout.alignment: Qt.AlignTop
+                    Layout.fillWidth: !gallery.wide
 
                     Repeater {
                         model: [
@@ -268,6 +281,7 @@ Item {
             text: modelData
             contentItem: T.Label {
                 text: result.text
+                horizontalAlignment: Text.AlignLeft
                 verticalAlignment: Text.AlignVCenter
                 color: Plicora.Theme.textColor
             }
@@ -287,6 +301,7 @@ Item {
                 delegate: T.Label {
                     required property string modelData
                     text: modelData
+                    horizontalAlignment: Text.AlignLeft
                     color: Plicora.Theme.textColor
                 }
             }

@@ -2,9 +2,9 @@
 import QtQuick
 
 /*
- * Indentation, connector lines and expander of a tree row, in the look of the
- * desktop style.
- */
+    The variant of TreeViewDecoration for the desktop style: indentation, connector lines and expander of a tree row, in the
+    look of the desktop style.
+*/
 Item {
     id: root
 

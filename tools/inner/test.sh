@@ -46,6 +46,10 @@ else
     echo "docs: qdoc not found, not built"
 fi
 
+echo "== Doc comments of the library's public members"
+python3 tools/inner/doccheck.py src || exit 1
+echo "doccheck: every public member documented"
+
 echo "== Ahead-of-time compilation"
 cmake --build "$build" --target all_aotstats >/dev/null
 # Per module: how many bindings and functions became C++, the rest stay interpreted.

@@ -19,8 +19,6 @@
 #include <QSGImageNode>
 #include <QStandardPaths>
 
-#include <private/qquickitem_p.h>
-
 #include <cmath>
 
 Q_LOGGING_CATEGORY(lcPlicoraIcon, "org.vexal.plicora.icon")
@@ -86,49 +84,7 @@ bool isSingleColour(const QImage &image)
     }
     return seen;
 }
-
-// The theme's variant of `name` for a direction, or `name` when the theme has
-// none. Symbolic names have their variants under both orders of suffixes.
-QString directedName(const QString &name, bool rightToLeft)
-{
-    static const QLatin1String symbolic("-symbolic");
-    for (const QLatin1String direction : {QLatin1String("-rtl"), QLatin1String("-ltr")}) {
-        if (name.endsWith(direction) || name.endsWith(direction + symbolic)) {
-            return name;
-        }
-    }
-    const QLatin1String direction(rightToLeft ? "-rtl" : "-ltr");
-    const QString suffixed = name + direction;
-    if (QIcon::hasThemeIcon(suffixed)) {
-        return suffixed;
-    }
-    if (name.endsWith(symbolic)) {
-        const QString inner = name.chopped(symbolic.size()) + direction + symbolic;
-        if (QIcon::hasThemeIcon(inner)) {
-            return inner;
-        }
-    }
-    return name;
 }
-}
-
-// Qt Quick tells an item of a change of its effective mirroring only through
-// its private part.
-class PlicoraIconPrivate : public QQuickItemPrivate
-{
-    Q_DECLARE_PUBLIC(PlicoraIcon)
-
-public:
-    void mirrorChange() override
-    {
-        // The base class mirrors the item while it is being made.
-        if (constructed) {
-            q_func()->directionChange();
-        }
-    }
-
-    bool constructed = false;
-};
 
 QString PlicoraIcon::themeNameFor(const QString &name)
 {
@@ -184,7 +140,7 @@ void PlicoraIcon::ensureIconTheme()
 }
 
 PlicoraIcon::PlicoraIcon(QQuickItem *parent)
-    : QQuickItem(*new PlicoraIconPrivate, parent)
+    : QQuickItem(parent)
 {
     setFlag(ItemHasContents);
     ensureIconTheme();
@@ -193,8 +149,6 @@ PlicoraIcon::PlicoraIcon(QQuickItem *parent)
         connect(watcher, &PlatformWatcher::paletteChanged, this, &PlicoraIcon::resolve);
         connect(watcher, &PlatformWatcher::metricsChanged, this, &PlicoraIcon::updateImplicitSize);
     }
-    connect(qGuiApp, &QGuiApplication::layoutDirectionChanged, this, &PlicoraIcon::directionChange);
-    d_func()->constructed = true;
 }
 
 PlicoraIcon::~PlicoraIcon() = default;
@@ -293,27 +247,6 @@ void PlicoraIcon::componentComplete()
     resolve();
 }
 
-bool PlicoraIcon::isRightToLeft() const
-{
-    return QQuickItemPrivate::get(this)->isMirrored() || QGuiApplication::layoutDirection() == Qt::RightToLeft;
-}
-
-void PlicoraIcon::directionChange()
-{
-    if (isComponentComplete() && isRightToLeft() != m_rightToLeft) {
-        resolve();
-    }
-}
-
-QIcon PlicoraIcon::themeIcon(const QString &name) const
-{
-    const QString directed = directedName(name, m_rightToLeft);
-    if (directed != name || QIcon::hasThemeIcon(name)) {
-        return QIcon::fromTheme(directed);
-    }
-    return {};
-}
-
 QIcon PlicoraIcon::iconFor(const QVariant &source, bool *symbolic) const
 {
     *symbolic = false;
@@ -330,11 +263,14 @@ QIcon PlicoraIcon::iconFor(const QVariant &source, bool *symbolic) const
         }
         if (!looksLikeFile(text)) {
             *symbolic = text.endsWith(QLatin1String("-symbolic"));
-            if (QIcon icon = themeIcon(text); !icon.isNull()) {
-                return icon;
+            if (QIcon::hasThemeIcon(text)) {
+                return QIcon::fromTheme(text);
             }
             const QString alias = themeNameFor(text);
-            return alias.isEmpty() ? QIcon() : themeIcon(alias);
+            if (!alias.isEmpty() && QIcon::hasThemeIcon(alias)) {
+                return QIcon::fromTheme(alias);
+            }
+            return {};
         }
         if (text.startsWith(QLatin1Char(':')) || text.startsWith(QLatin1Char('/'))) {
             return QFile::exists(text) ? QIcon(text) : QIcon();
@@ -360,7 +296,6 @@ QIcon PlicoraIcon::iconFor(const QVariant &source, bool *symbolic) const
 
 void PlicoraIcon::resolve()
 {
-    m_rightToLeft = isRightToLeft();
     const bool empty = !m_source.isValid() || m_source.isNull()
         || (m_source.metaType() == QMetaType::fromType<QString>() && m_source.toString().isEmpty())
         || (m_source.metaType() == QMetaType::fromType<QUrl>() && m_source.toUrl().isEmpty());
@@ -371,8 +306,8 @@ void PlicoraIcon::resolve()
     } else {
         m_icon = iconFor(m_source, &m_symbolicName);
         if (m_icon.isNull()) {
-            if (!m_fallback.isEmpty()) {
-                m_icon = themeIcon(m_fallback);
+            if (!m_fallback.isEmpty() && QIcon::hasThemeIcon(m_fallback)) {
+                m_icon = QIcon::fromTheme(m_fallback);
             }
             m_symbolicName = false;
             setStatus(Error);

@@ -30,24 +30,13 @@
  * palettes), and it knows a few names under other names ("data-warning" is
  * drawn as "dialog-warning").
  *
- * Theme names follow the direction in effect for the item: right-to-left
- * when the item is mirrored (LayoutMirroring) or the application's layout
- * direction is right-to-left. The theme's variant for that direction is
- * drawn where it has one ("go-next-rtl", "go-next-symbolic-rtl" or
- * "go-next-rtl-symbolic"; "-ltr" the other way), and the icon is loaded again
- * when the direction changes. Names that carry a direction themselves are
- * drawn as given.
- *
  * Accessibility: an icon is decoration and is not announced; the control it
  * belongs to carries the accessible name.
  */
-class PlicoraIconPrivate;
-
 class PlicoraIcon : public QQuickItem
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(Icon)
-    Q_DECLARE_PRIVATE(PlicoraIcon)
 
     Q_PROPERTY(QVariant source READ source WRITE setSource NOTIFY sourceChanged FINAL)
     Q_PROPERTY(QString fallback READ fallback WRITE setFallback NOTIFY fallbackChanged FINAL)
@@ -102,10 +91,7 @@ protected:
 private:
     void resolve();
     void scheduleRender();
-    bool isRightToLeft() const;
-    void directionChange();
     QIcon iconFor(const QVariant &source, bool *symbolic) const;
-    QIcon themeIcon(const QString &name) const;
     void setStatus(Status status);
     void setDetectedMask(bool mask);
     void updateImplicitSize();
@@ -120,7 +106,6 @@ private:
     int m_assignedMask = -1; // -1: detect
     bool m_detectedMask = false;
     bool m_symbolicName = false;
-    bool m_rightToLeft = false; // the direction the icon was resolved in
     bool m_renderPending = false;
     bool m_textureDirty = false;
 };

@@ -17,6 +17,7 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QSettings>
 #include <QStandardPaths>
 
 #include <cmath>
@@ -52,6 +53,78 @@ bool looksLikeFile(const QString &source)
         }
     }
     return false;
+}
+
+// The longest theme name looked up: the icon naming rules allow no more, and
+// Qt's theme search takes time that grows steeply with a name's length.
+constexpr qsizetype maximumNameLength = 255;
+
+// Qt's theme search tries every shorter name a name's dashes give when the
+// name itself is missing, each a full search. Beyond this many dashes (no
+// icon of the usual themes has more than eight) the name is first looked for
+// as it stands, once.
+constexpr qsizetype dashesSearchedByQt = 8;
+
+// The folders of the icon theme in use, the themes it inherits, the fallback
+// theme and hicolor, in every search path; read once for each theme.
+QStringList themeFolders()
+{
+    static QString cachedFor;
+    static QStringList folders;
+    const QStringList searchPaths = QIcon::themeSearchPaths();
+    const QString key = QIcon::themeName() + u'\n' + QIcon::fallbackThemeName() + u'\n' + searchPaths.join(u'\n');
+    if (key == cachedFor) {
+        return folders;
+    }
+    cachedFor = key;
+    folders.clear();
+    QStringList themes{QIcon::themeName(), QIcon::fallbackThemeName(), QStringLiteral("hicolor")};
+    QStringList seen;
+    while (!themes.isEmpty()) {
+        const QString theme = themes.takeFirst();
+        if (theme.isEmpty() || seen.contains(theme)) {
+            continue;
+        }
+        seen.append(theme);
+        for (const QString &path : searchPaths) {
+            const QString base = path + u'/' + theme;
+            if (!QFileInfo::exists(base + QStringLiteral("/index.theme"))) {
+                continue;
+            }
+            QSettings index(base + QStringLiteral("/index.theme"), QSettings::IniFormat);
+            index.beginGroup(QStringLiteral("Icon Theme"));
+            const QStringList directories = index.value(QStringLiteral("Directories")).toStringList()
+                + index.value(QStringLiteral("ScaledDirectories")).toStringList();
+            for (const QString &directory : directories) {
+                folders.append(base + u'/' + directory);
+            }
+            themes.append(index.value(QStringLiteral("Inherits")).toStringList());
+        }
+    }
+    return folders;
+}
+
+// Whether a file of the name itself lies in a folder of the theme.
+bool themeHasFileFor(const QString &name)
+{
+    static const char *const extensions[] = {".svg", ".png", ".xpm"};
+    for (const QString &folder : themeFolders()) {
+        for (const char *extension : extensions) {
+            if (QFileInfo::exists(folder + u'/' + name + QLatin1String(extension))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The framework's own icons, drawn where the theme has none of the name.
+const QHash<QString, QString> &builtInIcons()
+{
+    static const QHash<QString, QString> icons{
+        {QStringLiteral("vexal"), QStringLiteral(":/qt/qml/org/vexal/plicora/native/icon-vexal.svg")},
+    };
+    return icons;
 }
 
 // Whether every visible pixel has one colour: such an icon is a shape that
@@ -145,8 +218,14 @@ PlicoraIcon::PlicoraIcon(QQuickItem *parent)
     setFlag(ItemHasContents);
     ensureIconTheme();
     updateImplicitSize();
+    connect(this, &QQuickItem::implicitWidthChanged, this, [this] {
+        m_implicitWidthGiven = m_implicitWidthGiven || !m_settingImplicitSize;
+    });
+    connect(this, &QQuickItem::implicitHeightChanged, this, [this] {
+        m_implicitHeightGiven = m_implicitHeightGiven || !m_settingImplicitSize;
+    });
     if (auto *watcher = PlatformWatcher::instance()) {
-        connect(watcher, &PlatformWatcher::paletteChanged, this, &PlicoraIcon::resolve);
+        connect(watcher, &PlatformWatcher::paletteChanged, this, &PlicoraIcon::themeChange);
         connect(watcher, &PlatformWatcher::metricsChanged, this, &PlicoraIcon::updateImplicitSize);
     }
 }
@@ -155,8 +234,17 @@ PlicoraIcon::~PlicoraIcon() = default;
 
 void PlicoraIcon::updateImplicitSize()
 {
+    // An implicit size the application gave stays; only the default follows
+    // the units.
     const int size = PlicoraUnitValues::current().iconSmallMedium;
-    setImplicitSize(size, size);
+    m_settingImplicitSize = true;
+    if (!m_implicitWidthGiven) {
+        setImplicitWidth(size);
+    }
+    if (!m_implicitHeightGiven) {
+        setImplicitHeight(size);
+    }
+    m_settingImplicitSize = false;
 }
 
 void PlicoraIcon::setSource(const QVariant &source)
@@ -262,15 +350,28 @@ QIcon PlicoraIcon::iconFor(const QVariant &source, bool *symbolic) const
             return {};
         }
         if (!looksLikeFile(text)) {
-            *symbolic = text.endsWith(QLatin1String("-symbolic"));
-            if (QIcon::hasThemeIcon(text)) {
-                return QIcon::fromTheme(text);
+            static const QLatin1String symbolicSuffix("-symbolic");
+            *symbolic = text.endsWith(symbolicSuffix);
+            if (!isAcceptedThemeName(text, "source")) {
+                return {};
             }
-            const QString alias = themeNameFor(text);
-            if (!alias.isEmpty() && QIcon::hasThemeIcon(alias)) {
-                return QIcon::fromTheme(alias);
+            if (QIcon icon = themeIcon(text); !icon.isNull()) {
+                return icon;
             }
-            return {};
+            // Themes without symbolic variants still have the plain icon.
+            const QString plain = *symbolic ? text.chopped(symbolicSuffix.size()) : text;
+            if (*symbolic) {
+                if (QIcon icon = themeIcon(plain); !icon.isNull()) {
+                    return icon;
+                }
+            }
+            if (const QString alias = themeNameFor(plain); !alias.isEmpty()) {
+                if (QIcon icon = themeIcon(alias); !icon.isNull()) {
+                    return icon;
+                }
+            }
+            const QString builtIn = builtInIcons().value(plain);
+            return builtIn.isEmpty() ? QIcon() : QIcon(builtIn);
         }
         if (text.startsWith(QLatin1Char(':')) || text.startsWith(QLatin1Char('/'))) {
             return QFile::exists(text) ? QIcon(text) : QIcon();
@@ -294,8 +395,43 @@ QIcon PlicoraIcon::iconFor(const QVariant &source, bool *symbolic) const
     return QFile::exists(path) ? QIcon(path) : QIcon();
 }
 
+bool PlicoraIcon::isAcceptedThemeName(const QString &name, const char *property) const
+{
+    if (name.size() > maximumNameLength) {
+        qCWarning(lcPlicoraIcon, "Icon: a %s of %lld characters is no icon name (at most %lld); it is not looked up",
+                  property, static_cast<long long>(name.size()), static_cast<long long>(maximumNameLength));
+        return false;
+    }
+    if (name.contains(QLatin1Char('/'))) {
+        qCWarning(lcPlicoraIcon, "Icon: the %s \"%s\" is not an icon name: names have no \"/\"", property,
+                  qPrintable(name));
+        return false;
+    }
+    return true;
+}
+
+QIcon PlicoraIcon::themeIcon(const QString &name)
+{
+    if (name.count(QLatin1Char('-')) > dashesSearchedByQt && !themeHasFileFor(name)) {
+        return {};
+    }
+    // One search of the theme: the icon's name is the one found, which may be
+    // a shorter one ("go-next" for "go-next-strange") that is not this icon.
+    QIcon icon = QIcon::fromTheme(name);
+    return icon.name() == name ? icon : QIcon();
+}
+
+void PlicoraIcon::themeChange()
+{
+    // Palette changes that keep the icon theme change no icon.
+    if (isComponentComplete() && QIcon::themeName() != m_resolvedTheme) {
+        resolve();
+    }
+}
+
 void PlicoraIcon::resolve()
 {
+    m_resolvedTheme = QIcon::themeName();
     const bool empty = !m_source.isValid() || m_source.isNull()
         || (m_source.metaType() == QMetaType::fromType<QString>() && m_source.toString().isEmpty())
         || (m_source.metaType() == QMetaType::fromType<QUrl>() && m_source.toUrl().isEmpty());
@@ -306,8 +442,8 @@ void PlicoraIcon::resolve()
     } else {
         m_icon = iconFor(m_source, &m_symbolicName);
         if (m_icon.isNull()) {
-            if (!m_fallback.isEmpty() && QIcon::hasThemeIcon(m_fallback)) {
-                m_icon = QIcon::fromTheme(m_fallback);
+            if (!m_fallback.isEmpty() && isAcceptedThemeName(m_fallback, "fallback")) {
+                m_icon = themeIcon(m_fallback);
             }
             m_symbolicName = false;
             setStatus(Error);

@@ -646,7 +646,8 @@ private Q_SLOTS:
         PlicoraConfigTesting::setLockedSyncHook({});
         QVERIFY(synced);
         QVERIFY(stepsOk);
-        QVERIFY(other.waitForFinished(10000));
+        QVERIFY(other.state() == QProcess::NotRunning || other.waitForFinished(10000));
+        QCOMPARE(other.exitStatus(), QProcess::NormalExit);
         QCOMPARE(other.exitCode(), 0);
 
         Config reader(file);

@@ -70,9 +70,8 @@ void ConfigFile::setValue(const QString &group, const QString &key, const QStrin
 
 void ConfigFile::remove(const QString &group, const QString &key)
 {
-    if (!m_changes.contains({group, key}) && !value(group, key)) {
-        return;
-    }
+    // Recorded even when this copy lacks the entry: another process may have
+    // written it since.
     m_changes.insert({group, key}, std::nullopt);
     apply(group, key, std::nullopt);
 }
@@ -152,6 +151,12 @@ bool ConfigFile::sync()
         hook(m_path);
     }
     const QByteArray bytes = PlicoraConfigFormat::serialize(m_content);
+    if (bytes == m_bytes) {
+        // Nothing to change (deleted entries that were not there): no file
+        // is written, nor made.
+        m_changes.clear();
+        return true;
+    }
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         return fail(file.errorString());

@@ -531,6 +531,29 @@ private Q_SLOTS:
         QVERIFY(!config.hasKey(u"G"_s, u"shared"_s));
     }
 
+    // A deletion reaches an entry that another writer added after this copy
+    // was read; deleting what is nowhere writes no file.
+    void deleteWhatAnotherWroteSince()
+    {
+        const QString file = path(u"delete-later.rc"_s);
+        QFile::remove(file);
+        Config first(file);
+        first.setIncludeGlobals(false);
+        QVERIFY(!first.hasKey(u"G"_s, u"k"_s));
+        first.deleteEntry(u"G"_s, u"k"_s);
+        QVERIFY(first.sync());
+        QVERIFY(!QFileInfo::exists(file));
+
+        Config second(file);
+        second.setIncludeGlobals(false);
+        second.writeEntry(u"G"_s, u"k"_s, u"v"_s);
+        second.writeEntry(u"G"_s, u"kept"_s, u"v"_s);
+        QVERIFY(second.sync());
+        first.deleteEntry(u"G"_s, u"k"_s);
+        QVERIFY(first.sync());
+        QCOMPARE(readFile(file), "[G]\nkept=v\n"_ba);
+    }
+
     void groupsAndBadKeys()
     {
         const QString file = path(u"groups.rc"_s);

@@ -20,7 +20,9 @@ set(PLICORA_ADDONS_TEST_ENVIRONMENT
 if(PLICORA_ADDONS_SANITIZE)
     # Memory that the display platform and the OpenGL drivers keep until exit.
     list(APPEND PLICORA_ADDONS_TEST_ENVIRONMENT
-        "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/harness/leak-suppressions.txt")
+        # Full unwinding: the drivers' frames have no frame pointers, and some
+        # of their memory is matched by the functions that asked for it.
+        "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/harness/leak-suppressions.txt:fast_unwind_on_malloc=0")
 endif()
 
 # plicora_addons_test_home(<test name>)

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "config.h"
-#include "configformat_p.h"
+#include "configfile_p.h"
 
 #include <QCoreApplication>
+#include <QMap>
 #include <QDir>
 #include <QFileInfo>
-#include <QHash>
 #include <QLoggingCategory>
-#include <QSettings>
 #include <QStandardPaths>
 
 #include <optional>
@@ -31,29 +30,12 @@ QString defaultName()
     return application + u"rc"_s;
 }
 
-// One file of the cascade, opened through QSettings in our format.
-struct Source {
-    std::unique_ptr<QSettings> settings;
-    QString fileName;
-    bool warned = false;
-
-    explicit Source(const QString &path)
-        : settings(std::make_unique<QSettings>(path, PlicoraConfigFormat::format()))
-        , fileName(path)
-    {
-        reportStatus("read");
-    }
-
-    void reportStatus(const char *action)
-    {
-        if (settings->status() == QSettings::NoError || warned) {
-            return;
-        }
-        warned = true;
-        qCWarning(lcConfig, "Cannot %s the configuration file %s; its entries keep their defaults", action,
-                  qPrintable(fileName));
-    }
-};
+// A name of a file in the configuration folder: no folders in it, so
+// that no name reaches a file outside the folder.
+bool isPlainFileName(const QString &name)
+{
+    return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/') && !name.contains(u'\\');
+}
 }
 
 class ConfigPrivate
@@ -64,18 +46,33 @@ public:
 
     // Opened on first use, in the order entries are looked up. local and
     // global are the user's writable files; system files only add defaults.
+    // local is null when the name is refused: then everything stays in memory.
     bool opened = false;
-    std::unique_ptr<Source> local;
-    std::vector<std::unique_ptr<Source>> systemLocal;
-    std::unique_ptr<Source> global;
-    std::vector<std::unique_ptr<Source>> systemGlobal;
+    std::unique_ptr<ConfigFile> local;
+    std::vector<std::unique_ptr<ConfigFile>> systemLocal;
+    std::unique_ptr<ConfigFile> global;
+    std::vector<std::unique_ptr<ConfigFile>> systemGlobal;
 
-    // Entries written without the persistent flag; nullopt for deleted ones.
-    QHash<QString, std::optional<QString>> transient;
+    // Entries written without the persistent flag (or to a refused file);
+    // nullopt for deleted ones.
+    QMap<std::pair<QString, QString>, std::optional<QString>> transient;
+
+    QString relativeName() const
+    {
+        return name.isEmpty() ? defaultName() : name;
+    }
+
+    bool nameAccepted() const
+    {
+        return name.isEmpty() || QDir::isAbsolutePath(name) || isPlainFileName(name);
+    }
 
     QString resolvedFileName() const
     {
-        const QString fileName = name.isEmpty() ? defaultName() : name;
+        if (!nameAccepted()) {
+            return QString();
+        }
+        const QString fileName = relativeName();
         if (QDir::isAbsolutePath(fileName)) {
             return QDir::cleanPath(fileName);
         }
@@ -104,19 +101,24 @@ public:
             return;
         }
         opened = true;
+        if (!nameAccepted()) {
+            qCWarning(lcConfig, "Config: \"%s\" is neither a file name (one without \"/\" or \"\\\", not \".\" "
+                      "or \"..\") nor an absolute path; its entries stay in memory and are not saved",
+                      qPrintable(name));
+            return;
+        }
         const QString fileName = resolvedFileName();
-        local = std::make_unique<Source>(fileName);
-        const QString relativeName = name.isEmpty() ? defaultName() : name;
-        if (!QDir::isAbsolutePath(relativeName)) {
-            for (const QString &path : systemFiles(relativeName)) {
-                systemLocal.push_back(std::make_unique<Source>(path));
+        local = std::make_unique<ConfigFile>(fileName);
+        if (!QDir::isAbsolutePath(relativeName())) {
+            for (const QString &path : systemFiles(relativeName())) {
+                systemLocal.push_back(std::make_unique<ConfigFile>(path));
             }
         }
         const QString globalFile = Config::globalFileName();
         if (includeGlobals && QDir::cleanPath(globalFile) != fileName) {
-            global = std::make_unique<Source>(globalFile);
+            global = std::make_unique<ConfigFile>(globalFile);
             for (const QString &path : systemFiles(globalsName)) {
-                systemGlobal.push_back(std::make_unique<Source>(path));
+                systemGlobal.push_back(std::make_unique<ConfigFile>(path));
             }
         }
     }
@@ -135,34 +137,29 @@ public:
     }
 
     template<typename F>
-    void forEachSource(F &&f)
+    void forEachFile(F &&f)
     {
         open();
-        f(*local);
-        for (auto &source : systemLocal) {
-            f(*source);
-        }
-        if (global) {
-            f(*global);
-        }
-        for (auto &source : systemGlobal) {
-            f(*source);
+        for (ConfigFile *file : {local.get(), global.get()}) {
+            if (!file) {
+                continue;
+            }
+            f(*file);
+            for (auto &system : file == local.get() ? systemLocal : systemGlobal) {
+                f(*system);
+            }
         }
     }
 
     std::optional<QString> lookup(const QString &group, const QString &key)
     {
-        const QString path = PlicoraConfigFormat::settingsKey(group, key);
-        if (const auto it = transient.constFind(path); it != transient.cend()) {
+        if (const auto it = transient.constFind({group, key}); it != transient.cend()) {
             return *it;
         }
         std::optional<QString> result;
-        forEachSource([&](Source &source) {
+        forEachFile([&](ConfigFile &file) {
             if (!result) {
-                const QVariant value = source.settings->value(path);
-                if (value.isValid()) {
-                    result = value.toString();
-                }
+                result = file.value(group, key);
             }
         });
         return result;
@@ -170,18 +167,13 @@ public:
 
     bool sync()
     {
-        bool ok = true;
-        for (Source *source : {local.get(), global.get()}) {
-            if (!source) {
-                continue;
-            }
-            source->settings->sync();
-            if (source->settings->status() != QSettings::NoError) {
-                source->reportStatus("write");
-                ok = false;
-            }
+        if (!local) {
+            return false;
         }
-        return ok;
+        // Both files are written even when the first one fails.
+        const bool localOk = local->sync();
+        const bool globalOk = !global || global->sync();
+        return localOk && globalOk;
     }
 };
 
@@ -287,17 +279,16 @@ void Config::writeEntry(const QString &group, const QString &key, const QString 
                   qPrintable(group));
         return;
     }
-    const QString path = PlicoraConfigFormat::settingsKey(group, key);
-    if (!flags.testFlag(Persistent)) {
-        d->transient.insert(path, value);
+    d->open();
+    if (!flags.testFlag(Persistent) || !d->local) {
+        d->transient.insert({group, key}, value);
         return;
     }
-    d->open();
-    d->transient.remove(path);
+    d->transient.remove({group, key});
     if (flags.testFlag(Global) && d->global) {
-        d->global->settings->setValue(path, value);
+        d->global->setValue(group, key, value);
         // The application's own entry would hide the shared one.
-        d->local->settings->remove(path);
+        d->local->remove(group, key);
     } else {
         // Without the shared file in use (or when this is the shared file),
         // the entry can only go to the file itself.
@@ -305,7 +296,7 @@ void Config::writeEntry(const QString &group, const QString &key, const QString 
             qCWarning(lcConfig, "Config::writeEntry: %s does not include the shared configuration; \"%s\" is written "
                       "to the file itself", qPrintable(fileName()), qPrintable(key));
         }
-        d->local->settings->setValue(path, value);
+        d->local->setValue(group, key, value);
     }
 }
 
@@ -316,31 +307,28 @@ void Config::writeBoolEntry(const QString &group, const QString &key, bool value
 
 void Config::deleteEntry(const QString &group, const QString &key, WriteFlags flags)
 {
-    const QString path = PlicoraConfigFormat::settingsKey(group, key);
-    if (!flags.testFlag(Persistent)) {
-        d->transient.insert(path, std::nullopt);
+    d->open();
+    if (!flags.testFlag(Persistent) || !d->local) {
+        d->transient.insert({group, key}, std::nullopt);
         return;
     }
-    d->open();
-    d->transient.remove(path);
-    d->local->settings->remove(path);
+    d->transient.remove({group, key});
+    d->local->remove(group, key);
     if (flags.testFlag(Global) && d->global) {
-        d->global->settings->remove(path);
+        d->global->remove(group, key);
     }
 }
 
 QStringList Config::groupList() const
 {
     std::set<QString> groups;
-    d->forEachSource([&](Source &source) {
-        for (const QString &group : source.settings->childGroups()) {
-            groups.insert(PlicoraConfigFormat::decodePart(group));
-        }
+    d->forEachFile([&](ConfigFile &file) {
+        const QStringList names = file.groups();
+        groups.insert(names.cbegin(), names.cend());
     });
     for (auto it = d->transient.cbegin(); it != d->transient.cend(); ++it) {
-        const qsizetype slash = it.key().indexOf(u'/');
-        if (it.value() && slash > 0) {
-            groups.insert(PlicoraConfigFormat::decodePart(it.key().left(slash)));
+        if (it.value() && !it.key().first.isEmpty()) {
+            groups.insert(it.key().first);
         }
     }
     return QStringList(groups.begin(), groups.end());
@@ -349,30 +337,18 @@ QStringList Config::groupList() const
 QStringList Config::keyList(const QString &group) const
 {
     std::set<QString> keys;
-    const QString prefix = group.isEmpty() ? QString() : PlicoraConfigFormat::encodePart(group) + u'/';
-    d->forEachSource([&](Source &source) {
-        if (!group.isEmpty()) {
-            source.settings->beginGroup(PlicoraConfigFormat::encodePart(group));
-        }
-        for (const QString &key : source.settings->childKeys()) {
-            const QString decoded = PlicoraConfigFormat::decodePart(key);
-            if (!PlicoraConfigFormat::isKeptLine(decoded)) {
-                keys.insert(decoded);
-            }
-        }
-        if (!group.isEmpty()) {
-            source.settings->endGroup();
-        }
+    d->forEachFile([&](ConfigFile &file) {
+        const QStringList names = file.keys(group);
+        keys.insert(names.cbegin(), names.cend());
     });
     for (auto it = d->transient.cbegin(); it != d->transient.cend(); ++it) {
-        if (!it.key().startsWith(prefix) || it.key().indexOf(u'/', prefix.size()) >= 0) {
+        if (it.key().first != group) {
             continue;
         }
-        const QString key = PlicoraConfigFormat::decodePart(it.key().mid(prefix.size()));
         if (it.value()) {
-            keys.insert(key);
+            keys.insert(it.key().second);
         } else {
-            keys.erase(key);
+            keys.erase(it.key().second);
         }
     }
     return QStringList(keys.begin(), keys.end());

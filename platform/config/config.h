@@ -19,9 +19,11 @@ class ConfigPrivate;
  * application, read together with one file shared by all applications.
  *
  * `name` chooses the file: empty for the application's default configuration
- * ("<application name>rc"), a relative name for a file in the standard
+ * ("<application name>rc"), a plain file name for a file in the standard
  * configuration folder (QStandardPaths::GenericConfigLocation), or an
- * absolute path. Unless `includeGlobals` is false, entries missing from the
+ * absolute path. Any other name ("../x", "a/b", "." or "..") is refused with
+ * a warning: such a Config has no file, keeps its entries in memory and its
+ * sync() returns false. Unless `includeGlobals` is false, entries missing from the
  * file are read from "plicoraglobals" in the same folder; for relative names,
  * the files of the same name in the system's configuration folders come
  * after the user's, read-only. `fileName` tells the file in use.
@@ -35,8 +37,8 @@ class ConfigPrivate;
  * flushes to storage. C++ code reaches the same through group(), a
  * ConfigGroup.
  *
- * The files are QSettings files in a readable, hand-editable INI-like
- * format, UTF-8, groups and keys exactly as given:
+ * The files are in a readable, hand-editable INI-like format, UTF-8, groups
+ * and keys exactly as given:
  *
  *   [Notification Messages]
  *   a/b c=true
@@ -44,9 +46,11 @@ class ConfigPrivate;
  *
  * Only a backslash, line breaks, tabs, spaces at either end of a text, other
  * control characters, "=" in a key and a "[", "#" or ";" that begins a key
- * are escaped (\\, \n, \r, \t, \s, \xHH); lines beginning with "#" or
- * ";" are comments. QSettings' lock file and re-reading on sync let several
- * processes write one file without losing each other's entries. Files that
+ * are escaped (\\, \n, \r, \t, \s, \xHH), so no text written changes the
+ * file's structure or another group; lines beginning with "#" or ";" are
+ * comments. sync() takes the file's lock file ("<file>.lock"), reads the file
+ * again under it and writes this object's changes onto what it read, so
+ * several processes write one file without losing each other's entries. Files that
  * cannot be read, lines that make no sense and folders that cannot be written
  * give warnings in the "plicora.config" category and defaults, never a crash;
  * entries of a file are never dropped for a bad line.
@@ -108,7 +112,8 @@ public:
     //! The keys of a group, sorted.
     Q_INVOKABLE QStringList keyList(const QString &group) const;
     //! Writes the persistent changes to storage and reads what other
-    //! processes wrote; false, with a warning, when a file cannot be written.
+    //! processes wrote; false, with a warning, when a file cannot be read or
+    //! written this time (changes not written stay for the next sync).
     Q_INVOKABLE bool sync();
 
 Q_SIGNALS:

@@ -1,13 +1,8 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "configformat_p.h"
 
-#include <QFile>
-#include <QList>
 #include <QLoggingCategory>
-#include <QMap>
 #include <QStringDecoder>
-
-#include <algorithm>
 
 Q_DECLARE_LOGGING_CATEGORY(lcConfig)
 
@@ -15,18 +10,6 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-// The prefix of the keys under which kept lines are stored; a control
-// character never appears in an encoded name.
-constexpr QChar keptLineMark = QChar(0x01);
-
-QString deviceName(QIODevice &device)
-{
-    if (auto *file = qobject_cast<QFile *>(&device)) {
-        return file->fileName();
-    }
-    return u"(configuration)"_s;
-}
-
 bool isHex(QChar c)
 {
     return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
@@ -36,68 +19,26 @@ QString hexEscape(char16_t c)
 {
     return u"\\x%1"_s.arg(uint(c), 2, 16, QChar(u'0'));
 }
+
+// Only the spaces and tabs that surround a line's parts in a hand-written
+// file; any other space is part of the text (escape() writes none of these
+// unescaped at either end).
+QStringView trimmed(QStringView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && (text.at(begin) == u' ' || text.at(begin) == u'\t')) {
+        ++begin;
+    }
+    while (end > begin && (text.at(end - 1) == u' ' || text.at(end - 1) == u'\t')) {
+        --end;
+    }
+    return text.sliced(begin, end - begin);
+}
 }
 
 namespace PlicoraConfigFormat
 {
-QSettings::Format format()
-{
-    static const QSettings::Format registered = QSettings::registerFormat(u"rc"_s, read, write, Qt::CaseSensitive);
-    return registered;
-}
-
-QString encodePart(const QString &part)
-{
-    QString result;
-    result.reserve(part.size());
-    for (const QChar c : part) {
-        if (c == u'%') {
-            result += u"%25"_s;
-        } else if (c == u'/') {
-            result += u"%2F"_s;
-        } else if (c == u'\\') {
-            result += u"%5C"_s;
-        } else {
-            result += c;
-        }
-    }
-    return result;
-}
-
-QString decodePart(const QString &part)
-{
-    QString result;
-    result.reserve(part.size());
-    for (qsizetype i = 0; i < part.size(); ++i) {
-        const QStringView code = QStringView(part).mid(i, 3);
-        if (code == u"%25") {
-            result += u'%';
-        } else if (code == u"%2F") {
-            result += u'/';
-        } else if (code == u"%5C") {
-            result += u'\\';
-        } else {
-            result += part.at(i);
-            continue;
-        }
-        i += 2;
-    }
-    return result;
-}
-
-QString settingsKey(const QString &group, const QString &key)
-{
-    if (group.isEmpty()) {
-        return encodePart(key);
-    }
-    return encodePart(group) + u'/' + encodePart(key);
-}
-
-bool isKeptLine(const QString &decodedKey)
-{
-    return decodedKey.startsWith(keptLineMark);
-}
-
 QString escape(const QString &text, bool isKey)
 {
     QString result;
@@ -174,87 +115,77 @@ QString unescape(QStringView text)
     return result;
 }
 
-bool read(QIODevice &device, QSettings::SettingsMap &map)
+Content parse(const QByteArray &fileData, const QString &fileName)
 {
-    const QString name = deviceName(device);
-    QByteArray data = device.readAll();
+    QByteArrayView data(fileData);
     if (data.startsWith("\xEF\xBB\xBF")) {
-        data.remove(0, 3);
+        data = data.sliced(3);
     }
-    QString group;
-    int kept = 0;
+    Content content;
+    Group *group = &content[QString()];
     int lineNumber = 0;
-    const auto keep = [&](const QByteArray &line) {
-        map.insert(settingsKey(group, QString(keptLineMark) + u"%1"_s.arg(kept++, 6, 10, QChar(u'0'))), line);
-    };
-    for (const QByteArray &rawLine : data.split('\n')) {
+    qsizetype start = 0;
+    while (start < data.size()) {
+        qsizetype end = data.indexOf('\n', start);
+        if (end < 0) {
+            end = data.size();
+        }
+        QByteArrayView bytes = data.sliced(start, end - start);
+        start = end + 1;
         ++lineNumber;
-        QByteArray bytes = rawLine;
         if (bytes.endsWith('\r')) {
             bytes.chop(1);
         }
         QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         const QString decoded = decoder.decode(bytes);
-        const QString line = decoded.trimmed();
+        const QStringView line = trimmed(decoded);
         if (line.isEmpty()) {
             continue;
         }
         if (decoder.hasError()) {
-            qCWarning(lcConfig, "%s:%d: not UTF-8 text; the line is kept as it is and not read", qPrintable(name),
+            qCWarning(lcConfig, "%s:%d: not UTF-8 text; the line is kept as it is and not read", qPrintable(fileName),
                       lineNumber);
-            keep(bytes);
+            group->keptLines.append(bytes.toByteArray());
             continue;
         }
         if (line.startsWith(u'#') || line.startsWith(u';')) {
-            keep(bytes);
+            group->keptLines.append(bytes.toByteArray());
             continue;
         }
         if (line.startsWith(u'[')) {
             if (!line.endsWith(u']')) {
                 qCWarning(lcConfig, "%s:%d: a group name without its closing \"]\"; the line is kept and not read",
-                          qPrintable(name), lineNumber);
-                keep(bytes);
+                          qPrintable(fileName), lineNumber);
+                group->keptLines.append(bytes.toByteArray());
                 continue;
             }
-            group = unescape(QStringView(line).mid(1, line.size() - 2).trimmed());
+            group = &content[unescape(trimmed(line.sliced(1, line.size() - 2)))];
             continue;
         }
         const qsizetype equals = line.indexOf(u'=');
-        const QString key = equals > 0 ? unescape(QStringView(line).left(equals).trimmed()) : QString();
+        const QString key = equals > 0 ? unescape(trimmed(line.first(equals))) : QString();
         if (key.isEmpty()) {
-            qCWarning(lcConfig, "%s:%d: neither an entry nor a group; the line is kept and not read", qPrintable(name),
-                      lineNumber);
-            keep(bytes);
+            qCWarning(lcConfig, "%s:%d: neither an entry nor a group; the line is kept and not read",
+                      qPrintable(fileName), lineNumber);
+            group->keptLines.append(bytes.toByteArray());
             continue;
         }
-        map.insert(settingsKey(group, key), unescape(QStringView(line).mid(equals + 1).trimmed()));
+        group->entries.insert(key, unescape(trimmed(line.sliced(equals + 1))));
     }
-    // Whatever could be read is the content: failing here would make QSettings
-    // write the file back with nothing but this process's own changes.
-    return true;
+    if (content.value(QString()).entries.isEmpty() && content.value(QString()).keptLines.isEmpty()) {
+        content.remove(QString());
+    }
+    return content;
 }
 
-bool write(QIODevice &device, const QSettings::SettingsMap &map)
+QByteArray serialize(const Content &content)
 {
-    struct Group {
-        QList<QByteArray> keptLines;
-        QList<std::pair<QString, QString>> entries;
-    };
-    QMap<QString, Group> groups;
-    for (auto it = map.cbegin(); it != map.cend(); ++it) {
-        const QString &path = it.key();
-        const qsizetype slash = path.indexOf(u'/');
-        const QString group = slash < 0 ? QString() : decodePart(path.left(slash));
-        const QString key = decodePart(slash < 0 ? path : path.mid(slash + 1));
-        if (isKeptLine(key)) {
-            groups[group].keptLines.append(it.value().toByteArray());
-        } else {
-            groups[group].entries.append({key, it.value().toString()});
-        }
-    }
     QByteArray out;
     bool first = true;
-    for (auto it = groups.cbegin(); it != groups.cend(); ++it) {
+    for (auto it = content.cbegin(); it != content.cend(); ++it) {
+        if (it->entries.isEmpty() && it->keptLines.isEmpty()) {
+            continue;
+        }
         if (!first) {
             out += '\n';
         }
@@ -265,10 +196,10 @@ bool write(QIODevice &device, const QSettings::SettingsMap &map)
         for (const QByteArray &line : it->keptLines) {
             out += line + '\n';
         }
-        for (const auto &[key, value] : it->entries) {
-            out += escape(key, true).toUtf8() + '=' + escape(value, false).toUtf8() + '\n';
+        for (auto entry = it->entries.cbegin(); entry != it->entries.cend(); ++entry) {
+            out += escape(entry.key(), true).toUtf8() + '=' + escape(entry.value(), false).toUtf8() + '\n';
         }
     }
-    return device.write(out) == out.size();
+    return out;
 }
 }

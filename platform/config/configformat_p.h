@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #pragma once
 
-#include <QSettings>
+#include <QByteArray>
+#include <QList>
+#include <QMap>
 #include <QString>
 
-// The file format of the configuration store, plugged into QSettings so that
-// its locking and its merging of concurrent writers stay in use.
+// The file format of the configuration store.
 //
 // A file is UTF-8 text:
 //
@@ -19,26 +20,25 @@
 // Only what would otherwise change the meaning of a line is escaped: "\\" for
 // a backslash, "\n", "\r", "\t", "\s" for a space at either end, and "\xHH"
 // for other control characters, for "=" in a key and for a key beginning
-// with "[", "#" or ";". Lines beginning with "#" or ";" are comments. Lines
-// that cannot be read are reported, kept, and written back unchanged, as are
-// comments, at the top of their group.
-//
-// Inside QSettings, a group and a key form the path "group/key", each part
-// with "%", "/" and "\" percent-encoded so that neither QSettings nor the
-// file mistakes a "/" of a name for a level of groups.
+// with "[", "#" or ";". So no text written changes the lines around it, the
+// group it belongs to or another group. Lines beginning with "#" or ";" are
+// comments. Lines that cannot be read are reported, kept, and written back
+// unchanged, as are comments, at the top of their group.
 namespace PlicoraConfigFormat
 {
-QSettings::Format format();
+struct Group {
+    // Comments and lines that could not be read, as they stand in the file.
+    QList<QByteArray> keptLines;
+    QMap<QString, QString> entries;
+};
 
-QString settingsKey(const QString &group, const QString &key);
-QString encodePart(const QString &part);
-QString decodePart(const QString &part);
-// Keys of QSettings that stand for kept lines, not entries.
-bool isKeptLine(const QString &decodedKey);
+// The groups of a file by name; "" holds the entries before any group.
+using Content = QMap<QString, Group>;
 
 QString escape(const QString &text, bool isKey);
 QString unescape(QStringView text);
 
-bool read(QIODevice &device, QSettings::SettingsMap &map);
-bool write(QIODevice &device, const QSettings::SettingsMap &map);
+// Reads a file's bytes; bad lines give warnings naming fileName and are kept.
+Content parse(const QByteArray &data, const QString &fileName);
+QByteArray serialize(const Content &content);
 }

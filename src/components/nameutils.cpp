@@ -69,25 +69,69 @@ bool isEmojiSequencePart(char32_t c)
         || (c >= 0xe0020 && c <= 0xe007f) || (c >= 0x1f1e6 && c <= 0x1f1ff);
 }
 
-// Lone surrogates and control characters would be drawn as broken glyphs or
-// not at all; neither can be a person's initial.
-QString withoutBrokenCharacters(const QString &text)
+bool isJoinerOrTag(char32_t c)
 {
-    const auto broken = [](char32_t c) {
-        return QChar::isSurrogate(c) || (QChar::category(c) == QChar::Other_Control && !QChar::isSpace(c));
+    return c == 0x200d || (c >= 0xe0020 && c <= 0xe007f);
+}
+
+// Lone surrogates and control characters would be drawn as broken glyphs or
+// not at all, and format characters (direction marks, zero-width spaces) are
+// not drawn: none can be a person's initial. The joiner and the tag letters
+// of an emoji sequence are format characters too, and stay inside one.
+QString withoutInvisibleCharacters(const QString &text)
+{
+    const auto invisible = [](char32_t c, bool afterVisible) {
+        if (QChar::isSurrogate(c)) {
+            return true;
+        }
+        switch (QChar::category(c)) {
+        case QChar::Other_Control:
+            return !QChar::isSpace(c);
+        case QChar::Other_Format:
+            return !(afterVisible && isJoinerOrTag(c));
+        default:
+            return false;
+        }
     };
-    if (!anyCodePoint(text, broken)) {
-        return text;
-    }
     QString result;
-    result.reserve(text.size());
+    bool copying = false;
+    bool afterVisible = false;
     qsizetype length = 0;
     for (qsizetype i = 0; i < text.size(); i += length) {
-        if (!broken(codePointAt(text, i, &length))) {
-            result.append(QStringView(text).sliced(i, length));
+        const char32_t c = codePointAt(text, i, &length);
+        if (invisible(c, afterVisible)) {
+            if (!copying) {
+                copying = true;
+                result.reserve(text.size());
+                result.append(QStringView(text).first(i));
+            }
+        } else {
+            if (copying) {
+                result.append(QStringView(text).sliced(i, length));
+            }
+            afterVisible = !QChar::isSpace(c);
         }
     }
-    return result;
+    return copying ? result : text;
+}
+
+// Whether a character can stand for a name: neither a space nor invisible
+// nor a mark, which is drawn on another character.
+bool canBeInitial(char32_t c)
+{
+    if (QChar::isSpace(c) || QChar::isSurrogate(c)) {
+        return false;
+    }
+    switch (QChar::category(c)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+        return false;
+    default:
+        return true;
+    }
 }
 
 // The first character of a non-empty text as a reader sees it: a whole code
@@ -113,9 +157,36 @@ QStringView firstCharacter(QStringView text)
     return text.first(codePointLength);
 }
 
+// The start of a text in decomposed form (NFD), as far as the first
+// character can reach: normalising a whole name costs more than quadratic
+// time in its length. The start runs on to the next character of combining
+// class 0, so its marks are ordered as in the whole text, but not without end.
+QString decomposedStart(QStringView text)
+{
+    qsizetype end = std::min(text.size(), s_clusterWindow);
+    const qsizetype limit = std::min(text.size(), 2 * s_clusterWindow);
+    qsizetype length = 0;
+    while (end < limit && (text.at(end).isLowSurrogate() || QChar::combiningClass(codePointAt(text, end, &length)) != 0)) {
+        ++end;
+    }
+    if (end < text.size() && text.at(end).isLowSurrogate()) {
+        ++end;
+    }
+    return text.first(end).toString().normalized(QString::NormalizationForm_D);
+}
+
+QString decomposedFirstCharacter(QStringView text)
+{
+    if (text.isEmpty()) {
+        return QString();
+    }
+    const QString start = decomposedStart(text);
+    return firstCharacter(start).toString();
+}
+
 QString firstCharacterUpper(QStringView text)
 {
-    return text.isEmpty() ? QString() : firstCharacter(text).toString().toUpper();
+    return decomposedFirstCharacter(text).toUpper();
 }
 
 bool isAllowedScript(char32_t c)
@@ -168,19 +239,20 @@ QString NameUtils::initialsFromString(const QString &name) const
         return QString();
     }
 
-    QString text = withoutBrokenCharacters(name).normalized(QString::NormalizationForm_D);
+    const QString visible = withoutInvisibleCharacters(name);
+    QStringView text(visible);
     // A "#" or "@" that starts an emoji (the keycap "#️⃣") is part of it.
-    if ((text.startsWith(u'#') || text.startsWith(u'@')) && firstCharacter(text).size() == 1) {
-        text.remove(0, 1);
+    if ((text.startsWith(u'#') || text.startsWith(u'@')) && decomposedFirstCharacter(text).size() == 1) {
+        text = text.sliced(1);
     }
 
     // Initials of Han or Hangul names would split a single name into parts
     // that mean nothing: such a name shows its first character alone.
     if (hasScript(text, QChar::Script_Han) || hasScript(text, QChar::Script_Hangul)) {
-        return firstCharacter(QStringView(text).trimmed()).toString();
+        return decomposedFirstCharacter(text.trimmed());
     }
 
-    QStringView words = QStringView(text).trimmed();
+    QStringView words = text.trimmed();
     if (const qsizetype bracket = words.indexOf(u'('); bracket >= 0) {
         words = words.first(bracket);
     }
@@ -200,7 +272,7 @@ QString NameUtils::initialsFromString(const QString &name) const
     if (first.isEmpty()) {
         return firstCharacterUpper(last);
     }
-    return firstCharacter(first).toString().append(firstCharacter(last)).toUpper();
+    return decomposedFirstCharacter(first).append(decomposedFirstCharacter(last)).toUpper();
 }
 
 /*!
@@ -240,9 +312,12 @@ bool NameUtils::isStringUnsuitableForInitials(const QString &name) const
     if (isNumber && anyCodePoint(name, [](char32_t c) { return c >= u'0' && c <= u'9'; })) {
         return true;
     }
-    return anyCodePoint(name, [](char32_t c) {
-        return !isAllowedScript(c);
-    });
+    if (anyCodePoint(name, [](char32_t c) { return !isAllowedScript(c); })) {
+        return true;
+    }
+    // Marks, direction marks or zero-width characters alone draw no initial.
+    const bool blank = !anyCodePoint(name, [](char32_t c) { return !QChar::isSpace(c); });
+    return !blank && !anyCodePoint(name, canBeInitial);
 }
 
 #include "moc_nameutils.cpp"

@@ -9,10 +9,10 @@ namespace
 {
 Q_LOGGING_CATEGORY(lcMonthModel, "org.vexal.plicoraaddons.dateandtime.monthmodel", QtWarningMsg)
 
-// The Gregorian calendar has no year 0, and QDate cannot reach the far ends of int.
+// The Gregorian calendar has no year 0, and the dates of a page must reach QML.
 bool isUsableYear(int year)
 {
-    return QDate(year, 1, 1).isValid() && QDate(year, 12, 31).isValid();
+    return PlicoraAddonsCalendar::isRepresentableYear(year);
 }
 
 // The same day of the month in another month, clamped to that month's length.
@@ -42,8 +42,14 @@ void MonthModel::setYear(int year)
     if (year == m_year) {
         return;
     }
-    if (!isUsableYear(year)) {
+    if (year == 0) {
         qCWarning(lcMonthModel) << "MonthModel: year" << year << "is not a year of the calendar; keeping" << m_year;
+        return;
+    }
+    if (!isUsableYear(year)) {
+        qCWarning(lcMonthModel).nospace() << "MonthModel: year " << year << " is outside the years QML dates reach ("
+                                          << PlicoraAddonsCalendar::firstRepresentableYear << " to "
+                                          << PlicoraAddonsCalendar::lastRepresentableYear << "); keeping " << m_year;
         return;
     }
     m_year = year;
@@ -175,7 +181,7 @@ QVariant MonthModel::data(const QModelIndex &index, int role) const
     case IsSelectedRole:
         return date == m_selected;
     case IsTodayRole:
-        return date == QDate::currentDate();
+        return date == PlicoraAddonsCalendar::today();
     default:
         return {};
     }

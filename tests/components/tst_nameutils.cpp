@@ -5,6 +5,7 @@
 #include "nameutils.h"
 #include "testsetup.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QProcess>
 #include <QQmlComponent>
@@ -74,6 +75,8 @@ private Q_SLOTS:
     void suitability_data();
     void suitability();
     void hugeNames();
+    void megabyteNames_data();
+    void megabyteNames();
     void colourIsStableAndFromThePalette();
     void colourMatchesASecondProcess();
     void colourFollowsTheStyle_data();
@@ -137,6 +140,13 @@ void NameUtilsTest::initials_data()
     QTest::newRow("NUL first") << fromUnits({0, u'J', u'o', u' ', u'D'}) << u"JD"_s;
     QTest::newRow("NUL only") << fromUnits({0, 0}) << QString();
     QTest::newRow("NUL before the last word") << fromUnits({u'A', u' ', 0, u'b'}) << u"AB"_s;
+    QTest::newRow("direction marks") << u"\u200EJohn \u200FDoe"_s << u"JD"_s;
+    QTest::newRow("zero-width space first") << u"\u200Bann"_s << u"A"_s;
+    QTest::newRow("byte order mark first") << u"\uFEFFBob Lee"_s << u"BL"_s;
+    QTest::newRow("joiner before a word") << u"\u200DJohn \u200DDoe"_s << u"JD"_s;
+    QTest::newRow("soft hyphen first") << u"\u00ADEve"_s << u"E"_s;
+    QTest::newRow("direction mark before Han") << u"\u200F王小明"_s << u"王"_s;
+    QTest::newRow("direction marks only") << u"\u200E\u200F"_s << QString();
 }
 
 void NameUtilsTest::initials()
@@ -174,6 +184,11 @@ void NameUtilsTest::suitability_data()
     QTest::newRow("bracket first") << u"(Work)"_s << false;
     QTest::newRow("lone surrogate") << fromUnits({u'J', 0xd800}) << true;
     QTest::newRow("NUL") << fromUnits({u'J', 0}) << false;
+    QTest::newRow("direction marks around a name") << u"\u200EJohn \u200FDoe"_s << false;
+    QTest::newRow("combining marks only") << u"\u0301\u0302\u0308"_s << true;
+    QTest::newRow("combining marks and spaces") << u" \u0301 \u20DD "_s << true;
+    QTest::newRow("direction marks only") << u"\u200E\u200F"_s << true;
+    QTest::newRow("zero-width characters only") << u"\u200B\u200D\uFEFF"_s << true;
 }
 
 void NameUtilsTest::suitability()
@@ -206,6 +221,39 @@ void NameUtilsTest::hugeNames()
     QCOMPARE(m_utils.initialsFromString(QString(100000, QChar(0))), QString());
     QCOMPARE(m_utils.initialsFromString(QString(100000, QChar(0xd800))), QString());
     QCOMPARE(m_utils.initialsFromString(QString(100000, u' ')), QString());
+}
+
+void NameUtilsTest::megabyteNames_data()
+{
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("initials");
+    QTest::addColumn<bool>("unsuitable");
+    QTest::newRow("Hangul syllables") << u"각"_s << u"\u1100"_s << false;
+    QTest::newRow("e with two accents") << u"ế"_s << u"E"_s << false;
+    QTest::newRow("e with two accents, words") << u"ế "_s << u"EE"_s << false;
+    // No initial to compare: the avatar shows its icon.
+    QTest::newRow("combining marks") << u"\u0301\u0323"_s << QString() << true;
+    QTest::newRow("Latin words") << u"ab "_s << u"AA"_s << false;
+}
+
+// A name of one mebibyte of any script costs a few milliseconds (a
+// normalisation of the whole name took more than a minute).
+void NameUtilsTest::megabyteNames()
+{
+    QFETCH(QString, unit);
+    QFETCH(QString, initials);
+    QFETCH(bool, unsuitable);
+    const QString name = unit.repeated((1 << 19) / unit.size()).trimmed();
+    QElapsedTimer timer;
+    timer.start();
+    const QString computed = m_utils.initialsFromString(name);
+    if (!initials.isNull()) {
+        QCOMPARE(computed, initials);
+    }
+    QCOMPARE(m_utils.isStringUnsuitableForInitials(name), unsuitable);
+    QVERIFY(s_defaultPalette.contains(m_utils.colorsFromString(name).rgb() & 0xffffff));
+    // Far above the few milliseconds it takes, even in a sanitizer build.
+    QVERIFY2(timer.elapsed() < 500, qPrintable(u"%1 ms"_s.arg(timer.elapsed())));
 }
 
 void NameUtilsTest::colourIsStableAndFromThePalette()

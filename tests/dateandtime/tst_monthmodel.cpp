@@ -12,6 +12,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 namespace
@@ -148,6 +150,8 @@ private Q_SLOTS:
 
     void navigation_data();
     void navigation();
+    void endsOfTheRange_data();
+    void endsOfTheRange();
     void goToday();
 
     void outsideTheModel();
@@ -495,6 +499,15 @@ void MonthModelTest::badValuesAreRefused_data()
     QTest::newRow("month 0") << u"month"_s << 0 << u"MonthModel: month 0 is out of range 1 to 12; keeping 5"_s;
     QTest::newRow("month 13") << u"month"_s << 13 << u"MonthModel: month 13 is out of range 1 to 12; keeping 5"_s;
     QTest::newRow("year 0") << u"year"_s << 0 << u"MonthModel: year 0 is not a year of the calendar; keeping 2024"_s;
+    QTest::newRow("year past QML dates") << u"year"_s << 275760
+                                         << u"MonthModel: year 275760 is outside the years QML dates reach (-271820 to "
+                                            u"275759); keeping 2024"_s;
+    QTest::newRow("year before QML dates") << u"year"_s << -271821
+                                           << u"MonthModel: year -271821 is outside the years QML dates reach (-271820 "
+                                              u"to 275759); keeping 2024"_s;
+    QTest::newRow("largest int") << u"year"_s << std::numeric_limits<int>::max()
+                                 << u"MonthModel: year 2147483647 is outside the years QML dates reach (-271820 to "
+                                    u"275759); keeping 2024"_s;
 }
 
 void MonthModelTest::badValuesAreRefused()
@@ -542,6 +555,49 @@ void MonthModelTest::navigation_data()
                                                 << QStringList{u"year"_s, u"month"_s};
     QTest::newRow("next from December 1 BC") << QDate(-1, 12, 15) << true << QDate(1, 1, 1) << QDate(1, 1, 15)
                                              << QStringList{u"month"_s, u"year"_s};
+}
+
+// Paging stops at the first and last months whose every date reaches QML,
+// with a warning, instead of wrapping round or showing invalid dates.
+void MonthModelTest::endsOfTheRange_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<bool>("forward");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("after December of the last year") << 275759 << 12 << true
+                                                     << u"MonthModel: no month after 12 275759"_s;
+    QTest::newRow("before January of the first year") << -271820 << 1 << false
+                                                      << u"MonthModel: no month before 1 -271820"_s;
+}
+
+void MonthModelTest::endsOfTheRange()
+{
+    QFETCH(int, year);
+    QFETCH(int, month);
+    QFETCH(bool, forward);
+    QFETCH(QString, warning);
+
+    MonthModel model;
+    model.setYear(year);
+    model.setMonth(month);
+    QCOMPARE(model.year(), year);
+    // Every date of the last and first pages is a date QML shows.
+    for (int row = 0; row < MonthModel::CellCount; ++row) {
+        const QDateTime date = model.index(row).data(MonthModel::DateRole).toDateTime();
+        QVERIFY2(date.isValid(), qPrintable(QString::number(row)));
+        QVERIFY(qAbs(date.toMSecsSinceEpoch()) <= 8'640'000'000'000'000LL);
+    }
+    EventLog log(&model);
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+    if (forward) {
+        model.next();
+    } else {
+        model.previous();
+    }
+    QCOMPARE(log.events, QStringList{});
+    QCOMPARE(model.year(), year);
+    QCOMPARE(model.month(), month);
 }
 
 void MonthModelTest::navigation()

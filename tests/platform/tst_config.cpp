@@ -2,6 +2,7 @@
 // The configuration store on real files: formats, cascading, bad files and
 // folders, and two processes writing one file.
 #include <config.h>
+#include <configfile_p.h>
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,8 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextStream>
+#include <QThread>
 #include <QTest>
 
 #include <unistd.h>
@@ -44,6 +47,35 @@ int runWriter(const QString &fileName, const QString &prefix)
         }
     }
     return 0;
+}
+
+// Adds one entry for the lost-update test, in steps the test drives: reads
+// the file, says "read", waits for "write" on its input, says "locking" and
+// syncs.
+int runSingleWriter(const QString &fileName, const QString &key)
+{
+    Config config(fileName);
+    config.setIncludeGlobals(false);
+    config.readEntry(u"Shared Group"_s, key);
+    QTextStream out(stdout);
+    out << "read" << Qt::endl;
+    QTextStream in(stdin);
+    if (in.readLine() != u"write") {
+        return 2;
+    }
+    config.writeEntry(u"Shared Group"_s, key, u"written"_s);
+    out << "locking" << Qt::endl;
+    return config.sync() ? 0 : 1;
+}
+
+bool waitForLine(QProcess &process, const QByteArray &line)
+{
+    while (!process.canReadLine()) {
+        if (!process.waitForReadyRead(10000)) {
+            return false;
+        }
+    }
+    return process.readLine().trimmed() == line;
 }
 }
 
@@ -180,6 +212,70 @@ private Q_SLOTS:
         if (!group.isEmpty()) {
             QCOMPARE(config.groupList(), QStringList{group});
         }
+    }
+
+    // No text given as a group, key or value changes the file's structure:
+    // every entry comes back, in its own group, with no other group or entry
+    // and no warning.
+    void namesKeepTheFileStructure_data()
+    {
+        QTest::addColumn<QString>("text");
+        const QList<std::pair<const char *, QString>> names = {
+            {"slash", u"/"_s}, {"dot dot", u".."_s}, {"opening bracket", u"["_s}, {"closing bracket", u"]"_s},
+            {"equals", u"="_s}, {"a=b", u"a=b"_s}, {"newline", u"\n"_s}, {"carriage return", u"\r"_s},
+            {"tab", u"\t"_s}, {"hash", u"#"_s}, {"semicolon", u";"_s}, {"spaces around", u"  spaced  "_s},
+            {"backslash", u"\\"_s}, {"percent code", u"%2F"_s}, {"nul", QString(QChar(0))},
+            {"U+0001", QString(QChar(1))}, {"U+0001 first", u"\u0001000001"_s},
+            {"injected group", u"x\n[Injected]\nevil=1"_s}, {"group line", u"[G]"_s},
+            {"no-break space at the ends", u"\u00a0x\u00a0"_s},
+        };
+        for (const auto &[tag, text] : names) {
+            QTest::newRow(tag) << text;
+        }
+    }
+
+    void namesKeepTheFileStructure()
+    {
+        QFETCH(QString, text);
+        QTest::failOnWarning(QRegularExpression(u".?"_s));
+        const QString file = path(u"structure.rc"_s);
+        QFile::remove(file);
+        {
+            Config config(file);
+            config.writeEntry(u"G"_s, text, u"as key"_s);
+            config.writeEntry(u"G"_s, u"value"_s, text);
+            config.writeEntry(text, u"k"_s, u"in the group"_s);
+            config.writeEntry(u"Other"_s, u"k"_s, u"untouched"_s);
+            config.writeEntry(QString(), text, u"top"_s);
+            QVERIFY(config.sync());
+        }
+        const QString copy = path(u"structure-copy.rc"_s);
+        QFile::remove(copy);
+        QVERIFY(QFile::copy(file, copy));
+        Config config(copy);
+        QStringList groups{u"G"_s, u"Other"_s};
+        if (!groups.contains(text)) {
+            groups.append(text);
+        }
+        groups.sort();
+        QCOMPARE(config.groupList(), groups);
+        QCOMPARE(config.readEntry(u"G"_s, text), text == u"value" ? text : u"as key"_s);
+        QCOMPARE(config.readEntry(u"G"_s, u"value"_s), text);
+        QCOMPARE(config.readEntry(text, u"k"_s), u"in the group"_s);
+        QCOMPARE(config.readEntry(u"Other"_s, u"k"_s), u"untouched"_s);
+        QCOMPARE(config.keyList(u"Other"_s), QStringList{u"k"_s});
+        QCOMPARE(config.readEntry(QString(), text), u"top"_s);
+        QCOMPARE(config.keyList(QString()), QStringList{text});
+        QStringList keys{u"value"_s};
+        if (text != u"value") {
+            keys.append(text);
+        }
+        keys.sort();
+        QCOMPARE(config.keyList(u"G"_s), keys);
+        // The top entry, then three groups, each after a blank line, with one
+        // line per entry: and the empty text after the last line break.
+        const QList<QByteArray> lines = readFile(file).split('\n');
+        QCOMPARE(lines.size(), 1 + 4 + 3 + 3 + 1);
     }
 
     void fileLooksAsWritten()
@@ -435,6 +531,29 @@ private Q_SLOTS:
         QVERIFY(!config.hasKey(u"G"_s, u"shared"_s));
     }
 
+    // A deletion reaches an entry that another writer added after this copy
+    // was read; deleting what is nowhere writes no file.
+    void deleteWhatAnotherWroteSince()
+    {
+        const QString file = path(u"delete-later.rc"_s);
+        QFile::remove(file);
+        Config first(file);
+        first.setIncludeGlobals(false);
+        QVERIFY(!first.hasKey(u"G"_s, u"k"_s));
+        first.deleteEntry(u"G"_s, u"k"_s);
+        QVERIFY(first.sync());
+        QVERIFY(!QFileInfo::exists(file));
+
+        Config second(file);
+        second.setIncludeGlobals(false);
+        second.writeEntry(u"G"_s, u"k"_s, u"v"_s);
+        second.writeEntry(u"G"_s, u"kept"_s, u"v"_s);
+        QVERIFY(second.sync());
+        first.deleteEntry(u"G"_s, u"k"_s);
+        QVERIFY(first.sync());
+        QCOMPARE(readFile(file), "[G]\nkept=v\n"_ba);
+    }
+
     void groupsAndBadKeys()
     {
         const QString file = path(u"groups.rc"_s);
@@ -505,6 +624,114 @@ private Q_SLOTS:
         QCOMPARE(globalsSpy.size(), 1);
     }
 
+    // A writer whose copy of the file was read before another process
+    // committed an entry keeps that entry: the other process commits between
+    // the first's reading and its locked write, or holds the lock while the
+    // first one waits for it.
+    void noLostUpdate_data()
+    {
+        QTest::addColumn<bool>("whileLocked");
+        QTest::newRow("other commits before the locked write") << false;
+        QTest::newRow("other waits for the lock") << true;
+    }
+
+    void noLostUpdate()
+    {
+        QFETCH(bool, whileLocked);
+        const QString file = path(u"lost-update-%1.rc"_s.arg(whileLocked));
+        QVERIFY(writeFile(file, "[Shared Group]\nbefore=1\n"));
+        QProcess other;
+        other.setProcessChannelMode(QProcess::SeparateChannels);
+        other.setReadChannel(QProcess::StandardOutput);
+        bool stepsOk = true;
+        const auto runOther = [&](bool waitForLock) {
+            other.start(QCoreApplication::applicationFilePath(), {u"--write-one"_s, file, u"other"_s});
+            stepsOk = other.waitForStarted() && waitForLine(other, "read") && other.write("write\n") == 6
+                && waitForLine(other, "locking");
+            if (waitForLock) {
+                // Time to reach the lock; the result must not depend on it.
+                QThread::msleep(200);
+            } else {
+                stepsOk = stepsOk && other.waitForFinished(10000);
+            }
+        };
+
+        Config config(file);
+        config.setIncludeGlobals(false);
+        QCOMPARE(config.readEntry(u"Shared Group"_s, u"before"_s), u"1"_s);
+        if (whileLocked) {
+            PlicoraConfigTesting::setLockedSyncHook([&](const QString &) { runOther(true); });
+        } else {
+            runOther(false);
+        }
+        config.writeEntry(u"Shared Group"_s, u"mine"_s, u"written"_s);
+        const bool synced = config.sync();
+        PlicoraConfigTesting::setLockedSyncHook({});
+        QVERIFY(synced);
+        QVERIFY(stepsOk);
+        QVERIFY(other.state() == QProcess::NotRunning || other.waitForFinished(10000));
+        QCOMPARE(other.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(other.exitCode(), 0);
+
+        Config reader(file);
+        reader.setIncludeGlobals(false);
+        QCOMPARE(reader.keyList(u"Shared Group"_s), (QStringList{u"before"_s, u"mine"_s, u"other"_s}));
+        // And the first writer reads the other's entry after its sync.
+        QVERIFY(config.sync());
+        QCOMPARE(config.readEntry(u"Shared Group"_s, u"other"_s), u"written"_s);
+    }
+
+    // A failed sync does not make later ones fail: each reports its own
+    // result, with one warning for each failure.
+    void syncReportsItsOwnResult()
+    {
+        const QString blocker = path(u"blocked-folder"_s);
+        const QString file = blocker + u"/app.rc"_s;
+        QVERIFY(writeFile(blocker, "not a folder"));
+        Config config(file);
+        config.writeEntry(u"G"_s, u"k"_s, u"v"_s);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"Cannot write the configuration file .*app.rc"_s));
+            QVERIFY(!config.sync());
+        }
+        QVERIFY(QFile::remove(blocker));
+        QTest::failOnWarning(QRegularExpression(u".?"_s));
+        QVERIFY(config.sync());
+        QCOMPARE(readFile(file), "[G]\nk=v\n"_ba);
+        QVERIFY(config.sync());
+        config.writeEntry(u"G"_s, u"k"_s, u"w"_s);
+        QVERIFY(config.sync());
+        QCOMPARE(readFile(file), "[G]\nk=w\n"_ba);
+    }
+
+    // A name is a file name or an absolute path: nothing else reaches a file.
+    void refusedFileNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("parent") << u"../escaped.rc"_s;
+        QTest::newRow("sub-folder") << u"sub/escaped.rc"_s;
+        QTest::newRow("backslash") << u"..\\escaped.rc"_s;
+        QTest::newRow("dot") << u"."_s;
+        QTest::newRow("dot dot") << u".."_s;
+    }
+
+    void refusedFileNames()
+    {
+        QFETCH(QString, name);
+        const QStringList before = QDir(m_home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        const QStringList beforeUser = QDir(m_userFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        Config config(name);
+        QCOMPARE(config.fileName(), QString());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"is neither a file name .* nor an absolute path"_s));
+        config.writeEntry(u"G"_s, u"k"_s, u"v"_s);
+        // This process still reads what it wrote, but nothing is saved.
+        QCOMPARE(config.readEntry(u"G"_s, u"k"_s), u"v"_s);
+        QVERIFY(!config.sync());
+        QCOMPARE(QDir(m_home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+        QCOMPARE(QDir(m_userFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), beforeUser);
+        QVERIFY(!QFileInfo::exists(m_userFolder + u"/sub"_s));
+    }
+
     // Two processes add 50 entries each to one file, syncing after every
     // entry; none may be lost.
     void twoProcesses()
@@ -539,6 +766,10 @@ int main(int argc, char *argv[])
     if (argc == 4 && qstrcmp(argv[1], "--write-keys") == 0) {
         QCoreApplication app(argc, argv);
         return runWriter(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    }
+    if (argc == 4 && qstrcmp(argv[1], "--write-one") == 0) {
+        QCoreApplication app(argc, argv);
+        return runSingleWriter(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     }
     QCoreApplication app(argc, argv);
     TestConfig test;

@@ -184,4 +184,98 @@ TestCase {
         const icon = makeIcon({ source: Plicora.Settings.applicationWindowIcon });
         compare(icon.status, Plicora.Icon.Null);
     }
+    function test_symbolicNameFallsBackToItsPlainName(): void {
+        const symbolic = makeIcon({ source: "arrow-up-symbolic", fallback: "" });
+        compare(symbolic.status, Plicora.Icon.Ready);
+        verify(symbolic.isMask);
+        const plain = makeIcon({ source: "arrow-up", x: 40 });
+        const drawn = grabImage(symbolic);
+        const expected = grabImage(plain);
+        verify(pixelStats(symbolic, "black").visible > 40);
+        for (let y = 0; y < 32; ++y) {
+            for (let x = 0; x < 32; ++x)
+                verify(Qt.colorEqual(drawn.pixel(x, y), expected.pixel(x, y)), "pixel " + x + ", " + y);
+        }
+    }
+
+    function test_makersLogo(): void {
+        const icon = makeIcon({ source: "vexal", fallback: "" });
+        compare(icon.status, Plicora.Icon.Ready);
+        verify(!icon.isMask, "the logo keeps its colours");
+        const stats = pixelStats(icon, "#2a6fdb");
+        verify(stats.matching > 200, "the blue tile: " + stats.matching);
+        verify(stats.visible > stats.matching, "and the letter on it");
+    }
+
+    // Names the icon naming rules do not allow are refused at once, with a
+    // warning, and nothing outside the theme is read.
+    function test_refusedNames_data() {
+        return [
+            { tag: "dashes", source: "a-".repeat(128), fallback: "", warning: /a source of 256 characters is no icon name/ },
+            { tag: "a mebibyte", source: "a".repeat(1 << 19), fallback: "", warning: /a source of 524288 characters/ },
+            { tag: "fallback out of the theme", source: "no-such-icon-anywhere",
+              fallback: "../../Papirus/22x22/actions/arrow-up", warning: /the fallback .* is not an icon name/ },
+            { tag: "long fallback", source: "no-such-icon-anywhere", fallback: "b-".repeat(200),
+              warning: /a fallback of 400 characters/ },
+        ];
+    }
+
+    function test_refusedNames(data) {
+        ignoreWarning(data.warning);
+        const started = Date.now();
+        const icon = makeIcon({ source: data.source, fallback: data.fallback });
+        verify(Date.now() - started < 1000, (Date.now() - started) + " ms");
+        compare(icon.status, Plicora.Icon.Error);
+        compare(pixelStats(icon, "black").visible, 0);
+    }
+
+    // The longest name allowed costs one search of the theme, not seconds.
+    function test_longestNameIsQuick(): void {
+        const started = Date.now();
+        const icon = makeIcon({ source: "a-".repeat(127) + "b", fallback: "" });
+        compare(icon.status, Plicora.Icon.Error);
+        verify(Date.now() - started < 1000, (Date.now() - started) + " ms");
+    }
+
+    Component {
+        id: mirroredComponent
+        Item {
+            id: mirrored
+            required property string source
+            width: 32
+            height: 32
+            LayoutMirroring.enabled: true
+            LayoutMirroring.childrenInherit: true
+            readonly property Plicora.Icon icon: Plicora.Icon {
+                parent: mirrored
+                width: 32
+                height: 32
+                source: mirrored.source
+            }
+        }
+    }
+
+    // The name given is drawn under mirroring too: a collapsed tree row in
+    // right-to-left asks for the left-pointing arrow and gets it, and the play
+    // icon does not flip.
+    function test_mirroringDrawsTheNameGiven_data() {
+        return [
+            { tag: "go-previous-symbolic", source: "go-previous-symbolic" },
+            { tag: "media-playback-start", source: "media-playback-start" },
+        ];
+    }
+
+    function test_mirroringDrawsTheNameGiven(data) {
+        const plain = makeIcon({ source: data.source });
+        const mirrored = createTemporaryObject(mirroredComponent, root, { source: data.source, x: 40 });
+        verify(mirrored);
+        waitForRendering(mirrored.icon);
+        const expected = grabImage(plain);
+        const drawn = grabImage(mirrored.icon);
+        verify(pixelStats(plain, "black").visible > 40);
+        for (let y = 0; y < 32; ++y) {
+            for (let x = 0; x < 32; ++x)
+                verify(Qt.colorEqual(drawn.pixel(x, y), expected.pixel(x, y)), "pixel " + x + ", " + y);
+        }
+    }
 }

@@ -271,4 +271,39 @@ TestCase {
         tryVerify(() => near(sceneAt(160, 80), "magenta", 0.05), 2000, "moved texture: " + sceneAt(160, 80));
         expectColor(180, 80, "lime", "where the texture was");
     }
+    // A rectangle changed after it was drawn looks like one made that way:
+    // changes of colour or radius alone keep the drawn rectangle, changes of
+    // size or shadow make a new one.
+    function test_changesAfterTheFirstFrame_data() {
+        return [
+            { tag: "colour", change: { color: "blue" } },
+            { tag: "border colour", change: { "border.width": 3, "border.color": "green" } },
+            { tag: "radius", change: { radius: 12 } },
+            { tag: "size", change: { width: 80, height: 90 } },
+            { tag: "shadow appears", change: { "shadow.size": 8, "shadow.color": "black" } },
+        ];
+    }
+
+    function test_changesAfterTheFirstFrame(data) {
+        const changed = make({ radius: 4 });
+        for (const name in data.change) {
+            const path = name.split(".");
+            const target = path.length === 2 ? changed[path[0]] : changed;
+            target[path[path.length - 1]] = data.change[name];
+        }
+        waitForRendering(changed);
+        const after = grabImage(root);
+        changed.visible = false;
+        const properties = Object.assign({ radius: 4 }, data.change);
+        make(properties);
+        const expected = grabImage(root);
+        let differing = [];
+        for (let y = 30; y < 170; y += 4) {
+            for (let x = 30; x < 170; x += 4) {
+                if (!Qt.colorEqual(after.pixel(x, y), expected.pixel(x, y)))
+                    differing.push(x + "," + y);
+            }
+        }
+        compare(differing.length, 0, "pixels that differ: " + differing.slice(0, 5).join(" "));
+    }
 }

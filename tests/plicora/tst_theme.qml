@@ -183,6 +183,71 @@ TestCase {
         compare(leaf.Plicora.Theme.backgroundColor, tree.Plicora.Theme.backgroundColor);
     }
 
+    Component {
+        id: chainComponent
+        Item {
+            property alias middle: middle
+            property alias leaf: leaf
+            Plicora.Theme.colorSet: Plicora.Theme.View
+            Plicora.Theme.inherit: false
+            // No binding here reads the theme of middle.
+            Item {
+                id: middle
+                Item {
+                    Item {
+                        id: leaf
+                    }
+                }
+            }
+        }
+    }
+
+    // The leaf reads its theme first: the items above it that never asked
+    // for one still pass their moves on.
+    function test_movingAnItemAboveWithoutATheme(): void {
+        const tree = createTemporaryObject(chainComponent, root);
+        const other = createTemporaryObject(plainComponent, root);
+        other.Plicora.Theme.colorSet = Plicora.Theme.Complementary;
+        const leaf = tree.leaf;
+        compare(leaf.Plicora.Theme.colorSet, Plicora.Theme.View);
+        const spySet = spy(leaf.Plicora.Theme, "colorSetChanged");
+        tree.middle.parent = other;
+        compare(leaf.Plicora.Theme.colorSet, Plicora.Theme.Complementary);
+        compare(spySet.count, 1);
+        tree.middle.parent = tree;
+        compare(leaf.Plicora.Theme.colorSet, Plicora.Theme.View);
+        compare(leaf.Plicora.Theme.backgroundColor, tree.Plicora.Theme.backgroundColor);
+    }
+
+    // A theme given later to an item above one that already has a theme
+    // becomes that theme's parent.
+    function test_themeMadeLaterAboveATheme(): void {
+        const tree = createTemporaryObject(chainComponent, root);
+        const leaf = tree.leaf;
+        compare(leaf.Plicora.Theme.colorSet, Plicora.Theme.View);
+        const spySet = spy(leaf.Plicora.Theme, "colorSetChanged");
+        tree.middle.Plicora.Theme.colorSet = Plicora.Theme.Header;
+        compare(leaf.Plicora.Theme.colorSet, Plicora.Theme.Header);
+        compare(spySet.count, 1);
+        tree.middle.Plicora.Theme.textColor = "lime";
+        compare(leaf.Plicora.Theme.textColor, Qt.color("lime"));
+        tree.middle.Plicora.Theme.colorSet = undefined;
+        compare(leaf.Plicora.Theme.colorSet, Plicora.Theme.View);
+    }
+
+    // Two themes made each without a parent theme: the later one, above,
+    // becomes the parent of the earlier.
+    function test_rootThemeMadeLaterAbove(): void {
+        const outer = createTemporaryObject(chainComponent, null);
+        const leaf = outer.leaf;
+        leaf.parent = null;
+        const holder = createTemporaryObject(plainComponent, null);
+        leaf.parent = holder;
+        compare(leaf.Plicora.Theme.colorSet, Plicora.Theme.Window);
+        holder.Plicora.Theme.colorSet = Plicora.Theme.Complementary;
+        compare(leaf.Plicora.Theme.colorSet, Plicora.Theme.Complementary);
+    }
+
     function test_unparentedItemFallsBackToTheWindowSet(): void {
         const tree = createTemporaryObject(treeComponent, root);
         const leaf = tree.leaf;

@@ -17,9 +17,8 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QSettings>
 #include <QStandardPaths>
-
-#include <private/qquickitem_p.h>
 
 #include <cmath>
 
@@ -56,6 +55,78 @@ bool looksLikeFile(const QString &source)
     return false;
 }
 
+// The longest theme name looked up: the icon naming rules allow no more, and
+// Qt's theme search takes time that grows steeply with a name's length.
+constexpr qsizetype maximumNameLength = 255;
+
+// Qt's theme search tries every shorter name a name's dashes give when the
+// name itself is missing, each a full search. Beyond this many dashes (no
+// icon of the usual themes has more than eight) the name is first looked for
+// as it stands, once.
+constexpr qsizetype dashesSearchedByQt = 8;
+
+// The folders of the icon theme in use, the themes it inherits, the fallback
+// theme and hicolor, in every search path; read once for each theme.
+QStringList themeFolders()
+{
+    static QString cachedFor;
+    static QStringList folders;
+    const QStringList searchPaths = QIcon::themeSearchPaths();
+    const QString key = QIcon::themeName() + u'\n' + QIcon::fallbackThemeName() + u'\n' + searchPaths.join(u'\n');
+    if (key == cachedFor) {
+        return folders;
+    }
+    cachedFor = key;
+    folders.clear();
+    QStringList themes{QIcon::themeName(), QIcon::fallbackThemeName(), QStringLiteral("hicolor")};
+    QStringList seen;
+    while (!themes.isEmpty()) {
+        const QString theme = themes.takeFirst();
+        if (theme.isEmpty() || seen.contains(theme)) {
+            continue;
+        }
+        seen.append(theme);
+        for (const QString &path : searchPaths) {
+            const QString base = path + u'/' + theme;
+            if (!QFileInfo::exists(base + QStringLiteral("/index.theme"))) {
+                continue;
+            }
+            QSettings index(base + QStringLiteral("/index.theme"), QSettings::IniFormat);
+            index.beginGroup(QStringLiteral("Icon Theme"));
+            const QStringList directories = index.value(QStringLiteral("Directories")).toStringList()
+                + index.value(QStringLiteral("ScaledDirectories")).toStringList();
+            for (const QString &directory : directories) {
+                folders.append(base + u'/' + directory);
+            }
+            themes.append(index.value(QStringLiteral("Inherits")).toStringList());
+        }
+    }
+    return folders;
+}
+
+// Whether a file of the name itself lies in a folder of the theme.
+bool themeHasFileFor(const QString &name)
+{
+    static const char *const extensions[] = {".svg", ".png", ".xpm"};
+    for (const QString &folder : themeFolders()) {
+        for (const char *extension : extensions) {
+            if (QFileInfo::exists(folder + u'/' + name + QLatin1String(extension))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The framework's own icons, drawn where the theme has none of the name.
+const QHash<QString, QString> &builtInIcons()
+{
+    static const QHash<QString, QString> icons{
+        {QStringLiteral("vexal"), QStringLiteral(":/qt/qml/org/vexal/plicora/native/icon-vexal.svg")},
+    };
+    return icons;
+}
+
 // Whether every visible pixel has one colour: such an icon is a shape that
 // may be repainted in any colour.
 bool isSingleColour(const QImage &image)
@@ -86,49 +157,7 @@ bool isSingleColour(const QImage &image)
     }
     return seen;
 }
-
-// The theme's variant of `name` for a direction, or `name` when the theme has
-// none. Symbolic names have their variants under both orders of suffixes.
-QString directedName(const QString &name, bool rightToLeft)
-{
-    static const QLatin1String symbolic("-symbolic");
-    for (const QLatin1String direction : {QLatin1String("-rtl"), QLatin1String("-ltr")}) {
-        if (name.endsWith(direction) || name.endsWith(direction + symbolic)) {
-            return name;
-        }
-    }
-    const QLatin1String direction(rightToLeft ? "-rtl" : "-ltr");
-    const QString suffixed = name + direction;
-    if (QIcon::hasThemeIcon(suffixed)) {
-        return suffixed;
-    }
-    if (name.endsWith(symbolic)) {
-        const QString inner = name.chopped(symbolic.size()) + direction + symbolic;
-        if (QIcon::hasThemeIcon(inner)) {
-            return inner;
-        }
-    }
-    return name;
 }
-}
-
-// Qt Quick tells an item of a change of its effective mirroring only through
-// its private part.
-class PlicoraIconPrivate : public QQuickItemPrivate
-{
-    Q_DECLARE_PUBLIC(PlicoraIcon)
-
-public:
-    void mirrorChange() override
-    {
-        // The base class mirrors the item while it is being made.
-        if (constructed) {
-            q_func()->directionChange();
-        }
-    }
-
-    bool constructed = false;
-};
 
 QString PlicoraIcon::themeNameFor(const QString &name)
 {
@@ -184,25 +213,38 @@ void PlicoraIcon::ensureIconTheme()
 }
 
 PlicoraIcon::PlicoraIcon(QQuickItem *parent)
-    : QQuickItem(*new PlicoraIconPrivate, parent)
+    : QQuickItem(parent)
 {
     setFlag(ItemHasContents);
     ensureIconTheme();
     updateImplicitSize();
+    connect(this, &QQuickItem::implicitWidthChanged, this, [this] {
+        m_implicitWidthGiven = m_implicitWidthGiven || !m_settingImplicitSize;
+    });
+    connect(this, &QQuickItem::implicitHeightChanged, this, [this] {
+        m_implicitHeightGiven = m_implicitHeightGiven || !m_settingImplicitSize;
+    });
     if (auto *watcher = PlatformWatcher::instance()) {
-        connect(watcher, &PlatformWatcher::paletteChanged, this, &PlicoraIcon::resolve);
+        connect(watcher, &PlatformWatcher::paletteChanged, this, &PlicoraIcon::themeChange);
         connect(watcher, &PlatformWatcher::metricsChanged, this, &PlicoraIcon::updateImplicitSize);
     }
-    connect(qGuiApp, &QGuiApplication::layoutDirectionChanged, this, &PlicoraIcon::directionChange);
-    d_func()->constructed = true;
 }
 
 PlicoraIcon::~PlicoraIcon() = default;
 
 void PlicoraIcon::updateImplicitSize()
 {
+    // An implicit size the application gave stays; only the default follows
+    // the units.
     const int size = PlicoraUnitValues::current().iconSmallMedium;
-    setImplicitSize(size, size);
+    m_settingImplicitSize = true;
+    if (!m_implicitWidthGiven) {
+        setImplicitWidth(size);
+    }
+    if (!m_implicitHeightGiven) {
+        setImplicitHeight(size);
+    }
+    m_settingImplicitSize = false;
 }
 
 void PlicoraIcon::setSource(const QVariant &source)
@@ -293,27 +335,6 @@ void PlicoraIcon::componentComplete()
     resolve();
 }
 
-bool PlicoraIcon::isRightToLeft() const
-{
-    return QQuickItemPrivate::get(this)->isMirrored() || QGuiApplication::layoutDirection() == Qt::RightToLeft;
-}
-
-void PlicoraIcon::directionChange()
-{
-    if (isComponentComplete() && isRightToLeft() != m_rightToLeft) {
-        resolve();
-    }
-}
-
-QIcon PlicoraIcon::themeIcon(const QString &name) const
-{
-    const QString directed = directedName(name, m_rightToLeft);
-    if (directed != name || QIcon::hasThemeIcon(name)) {
-        return QIcon::fromTheme(directed);
-    }
-    return {};
-}
-
 QIcon PlicoraIcon::iconFor(const QVariant &source, bool *symbolic) const
 {
     *symbolic = false;
@@ -329,12 +350,28 @@ QIcon PlicoraIcon::iconFor(const QVariant &source, bool *symbolic) const
             return {};
         }
         if (!looksLikeFile(text)) {
-            *symbolic = text.endsWith(QLatin1String("-symbolic"));
+            static const QLatin1String symbolicSuffix("-symbolic");
+            *symbolic = text.endsWith(symbolicSuffix);
+            if (!isAcceptedThemeName(text, "source")) {
+                return {};
+            }
             if (QIcon icon = themeIcon(text); !icon.isNull()) {
                 return icon;
             }
-            const QString alias = themeNameFor(text);
-            return alias.isEmpty() ? QIcon() : themeIcon(alias);
+            // Themes without symbolic variants still have the plain icon.
+            const QString plain = *symbolic ? text.chopped(symbolicSuffix.size()) : text;
+            if (*symbolic) {
+                if (QIcon icon = themeIcon(plain); !icon.isNull()) {
+                    return icon;
+                }
+            }
+            if (const QString alias = themeNameFor(plain); !alias.isEmpty()) {
+                if (QIcon icon = themeIcon(alias); !icon.isNull()) {
+                    return icon;
+                }
+            }
+            const QString builtIn = builtInIcons().value(plain);
+            return builtIn.isEmpty() ? QIcon() : QIcon(builtIn);
         }
         if (text.startsWith(QLatin1Char(':')) || text.startsWith(QLatin1Char('/'))) {
             return QFile::exists(text) ? QIcon(text) : QIcon();
@@ -358,9 +395,43 @@ QIcon PlicoraIcon::iconFor(const QVariant &source, bool *symbolic) const
     return QFile::exists(path) ? QIcon(path) : QIcon();
 }
 
+bool PlicoraIcon::isAcceptedThemeName(const QString &name, const char *property) const
+{
+    if (name.size() > maximumNameLength) {
+        qCWarning(lcPlicoraIcon, "Icon: a %s of %lld characters is no icon name (at most %lld); it is not looked up",
+                  property, static_cast<long long>(name.size()), static_cast<long long>(maximumNameLength));
+        return false;
+    }
+    if (name.contains(QLatin1Char('/'))) {
+        qCWarning(lcPlicoraIcon, "Icon: the %s \"%s\" is not an icon name: names have no \"/\"", property,
+                  qPrintable(name));
+        return false;
+    }
+    return true;
+}
+
+QIcon PlicoraIcon::themeIcon(const QString &name)
+{
+    if (name.count(QLatin1Char('-')) > dashesSearchedByQt && !themeHasFileFor(name)) {
+        return {};
+    }
+    // One search of the theme: the icon's name is the one found, which may be
+    // a shorter one ("go-next" for "go-next-strange") that is not this icon.
+    QIcon icon = QIcon::fromTheme(name);
+    return icon.name() == name ? icon : QIcon();
+}
+
+void PlicoraIcon::themeChange()
+{
+    // Palette changes that keep the icon theme change no icon.
+    if (isComponentComplete() && QIcon::themeName() != m_resolvedTheme) {
+        resolve();
+    }
+}
+
 void PlicoraIcon::resolve()
 {
-    m_rightToLeft = isRightToLeft();
+    m_resolvedTheme = QIcon::themeName();
     const bool empty = !m_source.isValid() || m_source.isNull()
         || (m_source.metaType() == QMetaType::fromType<QString>() && m_source.toString().isEmpty())
         || (m_source.metaType() == QMetaType::fromType<QUrl>() && m_source.toUrl().isEmpty());
@@ -371,7 +442,7 @@ void PlicoraIcon::resolve()
     } else {
         m_icon = iconFor(m_source, &m_symbolicName);
         if (m_icon.isNull()) {
-            if (!m_fallback.isEmpty()) {
+            if (!m_fallback.isEmpty() && isAcceptedThemeName(m_fallback, "fallback")) {
                 m_icon = themeIcon(m_fallback);
             }
             m_symbolicName = false;

@@ -16,7 +16,7 @@
  * - `source`: a theme icon name, a URL ("qrc:/…", "file:/…", relative to
  *   the QML file) or a QIcon;
  * - `fallback`: the theme name drawn when `source` cannot be found
- *   ("unknown");
+ *   ("unknown"); a theme name only, so one with a "/" is refused;
  * - `color`: the colour a mask icon is painted in; transparent (the default)
  *   draws the icon's own colours;
  * - `isMask`: whether the icon is a single-colour shape that `color` repaints;
@@ -25,29 +25,27 @@
  * - `status` (`Icon.Null`, `Icon.Ready`, `Icon.Error`) and `valid`: whether
  *   the source itself was found (the fallback may still be drawn on error).
  *
- * Its implicit size is Units.iconSizes.smallMedium. When no icon theme is set
- * by the platform, the framework uses Papirus (Papirus-Dark on dark
- * palettes), and it knows a few names under other names ("data-warning" is
- * drawn as "dialog-warning").
+ * Its implicit size is Units.iconSizes.smallMedium, following the units when
+ * the application's font changes; an implicit size given to the item stays.
+ * When no icon theme is set by the platform, the framework uses Papirus
+ * (Papirus-Dark on dark palettes), and it knows a few names under other names
+ * ("data-warning" is drawn as "dialog-warning"). A "-symbolic" name the
+ * theme lacks is drawn from its plain name ("arrow-up-symbolic" as
+ * "arrow-up"), and the framework ships the maker's logo, "vexal". Names are
+ * looked up once for each change of the source or of the icon theme; names
+ * longer than 255 characters are refused with a warning.
  *
- * Theme names follow the direction in effect for the item: right-to-left
- * when the item is mirrored (LayoutMirroring) or the application's layout
- * direction is right-to-left. The theme's variant for that direction is
- * drawn where it has one ("go-next-rtl", "go-next-symbolic-rtl" or
- * "go-next-rtl-symbolic"; "-ltr" the other way), and the icon is loaded again
- * when the direction changes. Names that carry a direction themselves are
- * drawn as given.
+ * The name given is the icon drawn, in either layout direction, as QIcon
+ * draws it: components choose the icon for the direction themselves
+ * ("go-previous" or "go-next" from their `mirrored`).
  *
  * Accessibility: an icon is decoration and is not announced; the control it
  * belongs to carries the accessible name.
  */
-class PlicoraIconPrivate;
-
 class PlicoraIcon : public QQuickItem
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(Icon)
-    Q_DECLARE_PRIVATE(PlicoraIcon)
 
     Q_PROPERTY(QVariant source READ source WRITE setSource NOTIFY sourceChanged FINAL)
     Q_PROPERTY(QString fallback READ fallback WRITE setFallback NOTIFY fallbackChanged FINAL)
@@ -102,10 +100,10 @@ protected:
 private:
     void resolve();
     void scheduleRender();
-    bool isRightToLeft() const;
-    void directionChange();
     QIcon iconFor(const QVariant &source, bool *symbolic) const;
-    QIcon themeIcon(const QString &name) const;
+    bool isAcceptedThemeName(const QString &name, const char *property) const;
+    static QIcon themeIcon(const QString &name);
+    void themeChange();
     void setStatus(Status status);
     void setDetectedMask(bool mask);
     void updateImplicitSize();
@@ -120,7 +118,10 @@ private:
     int m_assignedMask = -1; // -1: detect
     bool m_detectedMask = false;
     bool m_symbolicName = false;
-    bool m_rightToLeft = false; // the direction the icon was resolved in
+    QString m_resolvedTheme; // the icon theme the icon was resolved in
+    bool m_implicitWidthGiven = false;
+    bool m_implicitHeightGiven = false;
+    bool m_settingImplicitSize = false;
     bool m_renderPending = false;
     bool m_textureDirty = false;
 };

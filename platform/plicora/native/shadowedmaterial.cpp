@@ -132,13 +132,22 @@ ShadowedNode::ShadowedNode(bool textured)
 
 void ShadowedNode::update(const ShadowParams &params, qreal devicePixelRatio, QSGTextureProvider *provider)
 {
+    // A dirty geometry makes the renderer rebuild its batches: only a new
+    // rectangle to draw does that, a colour or radius is a uniform.
     const QRectF r = params.drawnRect();
-    QSGGeometry::updateRectGeometry(&m_geometry, r);
-    markDirty(DirtyGeometry);
-    m_material->params = params;
-    m_material->antialiasing = float(0.5 / std::max(devicePixelRatio, 0.1));
-    m_material->provider = provider;
-    markDirty(DirtyMaterial);
+    if (!m_hasRect || r != m_rect) {
+        m_rect = r;
+        m_hasRect = true;
+        QSGGeometry::updateRectGeometry(&m_geometry, r);
+        markDirty(DirtyGeometry);
+    }
+    const float antialiasing = float(0.5 / std::max(devicePixelRatio, 0.1));
+    if (m_material->params != params || m_material->antialiasing != antialiasing || m_material->provider != provider) {
+        m_material->params = params;
+        m_material->antialiasing = antialiasing;
+        m_material->provider = provider;
+        markDirty(DirtyMaterial);
+    }
 }
 
 void ShadowedNode::preprocess()

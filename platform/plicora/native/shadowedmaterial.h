@@ -43,5 +43,7 @@ public:
 
 private:
     QSGGeometry m_geometry;
+    QRectF m_rect; // the rectangle m_geometry covers
+    bool m_hasRect = false;
     ShadowedMaterial *m_material;
 };

@@ -8,6 +8,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <utility>
+
 namespace
 {
 using ChangeSignal = void (PlicoraTheme::*)();
@@ -69,6 +71,16 @@ QObject *themeParentOf(QObject *object)
 }
 }
 
+PlicoraTheme *PlicoraTheme::s_themeBeingMade = nullptr;
+
+// Themes without a parent theme: a theme made above one of them may become
+// its parent.
+QList<PlicoraTheme *> &PlicoraTheme::roots()
+{
+    static QList<PlicoraTheme *> list;
+    return list;
+}
+
 PlicoraTheme::PlicoraTheme(QObject *parent)
     : QObject(parent)
     , m_colors(PlicoraThemeColors::current(PlicoraThemeColors::Window))
@@ -77,26 +89,23 @@ PlicoraTheme::PlicoraTheme(QObject *parent)
         setParentTheme(nullptr);
         return;
     }
-    if (auto *item = qobject_cast<QQuickItem *>(parent)) {
-        connect(item, &QQuickItem::parentChanged, this, [this, item] {
-            if (item->parentItem()) {
-                findParent();
-            } else {
-                // Losing the parent is also what an item goes through while it
-                // is destroyed: settle once that is over, if it still exists.
-                QMetaObject::invokeMethod(this, &PlicoraTheme::findParent, Qt::QueuedConnection);
-            }
-        });
-    } else if (isPopup(parent)) {
-        connect(parent, SIGNAL(parentChanged()), this, SLOT(findParent()));
-    } else if (auto *window = qobject_cast<QQuickWindow *>(parent)) {
-        connect(window, &QWindow::transientParentChanged, this, &PlicoraTheme::findParent);
-    }
+    watch(parent, m_ownerConnections);
     findParent();
+    // Themes below this one that took their colours from further up now take
+    // them from here. The engine knows this theme only once it is made.
+    const QList<PlicoraTheme *> candidates = m_parentTheme ? m_parentTheme->m_children : roots();
+    PlicoraTheme *const outer = std::exchange(s_themeBeingMade, this);
+    for (PlicoraTheme *candidate : candidates) {
+        if (candidate != this && candidate->m_passed.contains(parent)) {
+            candidate->findParent();
+        }
+    }
+    s_themeBeingMade = outer;
 }
 
 PlicoraTheme::~PlicoraTheme()
 {
+    roots().removeOne(this);
     if (m_parentTheme) {
         m_parentTheme->m_children.removeOne(this);
     }
@@ -111,12 +120,49 @@ PlicoraTheme *PlicoraTheme::qmlAttachedProperties(QObject *object)
     return new PlicoraTheme(object);
 }
 
+void PlicoraTheme::watch(QObject *object, QList<QMetaObject::Connection> &connections)
+{
+    if (auto *item = qobject_cast<QQuickItem *>(object)) {
+        connections.append(connect(item, &QQuickItem::parentChanged, this, [this, item] {
+            if (item->parentItem()) {
+                findParent();
+            } else {
+                // Losing the parent is also what an item goes through while it
+                // is destroyed: settle once that is over, if it still exists.
+                QMetaObject::invokeMethod(this, &PlicoraTheme::findParent, Qt::QueuedConnection);
+            }
+        }));
+    } else if (isPopup(object)) {
+        connections.append(connect(object, SIGNAL(parentChanged()), this, SLOT(findParent())));
+    } else if (auto *window = qobject_cast<QQuickWindow *>(object)) {
+        connections.append(connect(window, &QWindow::transientParentChanged, this, &PlicoraTheme::findParent));
+    }
+}
+
+// The parent theme is the nearest theme that exists up the chain of theme
+// parents: no theme is made for the objects in between (most items never
+// ask for one), but their moves are watched.
 void PlicoraTheme::findParent()
 {
+    for (const QMetaObject::Connection &connection : std::as_const(m_passedConnections)) {
+        disconnect(connection);
+    }
+    m_passedConnections.clear();
+    m_passed.clear();
     PlicoraTheme *theme = nullptr;
     if (QObject *owner = parent()) {
-        if (QObject *themeParent = themeParentOf(owner)) {
-            theme = qobject_cast<PlicoraTheme *>(qmlAttachedPropertiesObject<PlicoraTheme>(themeParent, true));
+        for (QObject *above = themeParentOf(owner); above && above != owner; above = themeParentOf(above)) {
+            theme = s_themeBeingMade && s_themeBeingMade->parent() == above
+                ? s_themeBeingMade
+                : qobject_cast<PlicoraTheme *>(qmlAttachedPropertiesObject<PlicoraTheme>(above, false));
+            if (theme) {
+                break;
+            }
+            if (m_passed.contains(above)) {
+                break;
+            }
+            m_passed.append(above);
+            watch(above, m_passedConnections);
         }
     }
     setParentTheme(theme);
@@ -136,6 +182,13 @@ void PlicoraTheme::setParentTheme(PlicoraTheme *theme)
     // Only the roots of the tree listen to the application: they pass every
     // change down to their children.
     const bool root = !m_parentTheme;
+    if (root != roots().contains(this)) {
+        if (root) {
+            roots().append(this);
+        } else {
+            roots().removeOne(this);
+        }
+    }
     if (root && !m_paletteConnection) {
         if (auto *watcher = PlatformWatcher::instance()) {
             m_paletteConnection = connect(watcher, &PlatformWatcher::paletteChanged, this, &PlicoraTheme::onPaletteChanged);

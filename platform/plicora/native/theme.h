@@ -182,6 +182,9 @@ private Q_SLOTS:
     void findParent();
 
 private:
+    static QList<PlicoraTheme *> &roots();
+    static PlicoraTheme *s_themeBeingMade;
+    void watch(QObject *object, QList<QMetaObject::Connection> &connections);
     void setParentTheme(PlicoraTheme *parent);
     void setOverride(PlicoraThemeColors::Role role, const QColor &color);
     void resetOverride(PlicoraThemeColors::Role role);
@@ -193,6 +196,11 @@ private:
 
     QPointer<PlicoraTheme> m_parentTheme;
     QList<PlicoraTheme *> m_children;
+    // The objects between this theme's owner and its parent theme's, which
+    // have no theme of their own, and the connections that watch them move.
+    QList<QObject *> m_passed;
+    QList<QMetaObject::Connection> m_passedConnections;
+    QList<QMetaObject::Connection> m_ownerConnections;
     QMetaObject::Connection m_paletteConnection;
     QMetaObject::Connection m_fontConnection;
     PlicoraThemeColors::Colors m_colors;

@@ -50,6 +50,9 @@ void check(const NameUtils &utils, const QString &name)
             fail("initials with a control character", name);
         }
     }
+    if (!initials.isEmpty() && initials.at(0).category() == QChar::Other_Format) {
+        fail("initials that begin with a format character", name);
+    }
     if (name.trimmed().isEmpty() && !initials.isEmpty()) {
         fail("initials for a blank name", name);
     }

@@ -578,6 +578,20 @@ bool DescendantsProxyModel::isExpanded(int row) const
 }
 
 /*!
+    \qmlmethod int DescendantsProxyModel::parentRow(int row)
+    The row of the parent of the row's node, or -1 for a top-level node.
+*/
+/*!
+    Returns the row of the parent of the node at \a row, or -1 for a
+    top-level node and for a row that does not exist.
+*/
+int DescendantsProxyModel::parentRow(int row) const
+{
+    const Node *node = nodeAt(row);
+    return node ? rowOf(node->parent) : -1;
+}
+
+/*!
     \qmlmethod void DescendantsProxyModel::expandChildren(int row)
     Shows the children of the row, fetching them first from a source that
     loads them on demand.

@@ -46,6 +46,7 @@ public:
     Q_INVOKABLE QModelIndex mapFromSource(const QModelIndex &sourceIndex) const;
 
     Q_INVOKABLE bool isExpanded(int row) const;
+    Q_INVOKABLE int parentRow(int row) const;
     Q_INVOKABLE void expandChildren(int row);
     Q_INVOKABLE void collapseChildren(int row);
     Q_INVOKABLE void toggleChildren(int row);

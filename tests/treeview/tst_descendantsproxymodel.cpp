@@ -378,6 +378,12 @@ void DescendantsProxyModelTest::mapping()
     QVERIFY(!proxy.mapFromSource(source.index(0, 0, source.index(1, 0))).isValid());
     QCOMPARE(proxy.mapToSource(proxy.index(3, 0)), source.index(1, 0));
     QVERIFY(!proxy.mapToSource(QModelIndex()).isValid());
+
+    proxy.expandChildren(3);
+    QCOMPARE(proxy.parentRow(2), 0);
+    QCOMPARE(proxy.parentRow(4), 3);
+    QCOMPARE(proxy.parentRow(3), -1);
+    QCOMPARE(proxy.parentRow(9), -1);
 }
 
 void DescendantsProxyModelTest::expandAll()

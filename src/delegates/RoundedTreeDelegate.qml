@@ -99,6 +99,7 @@ RoundedItemDelegate {
     TreeViewDecoration {
         id: decoration
 
+        objectName: "decoration"
         anchors.left: parent.left
         anchors.top: parent.top
         anchors.bottom: parent.bottom

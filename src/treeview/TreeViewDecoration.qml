@@ -62,10 +62,12 @@ RowLayout {
 
             required property int index
 
+            objectName: "ancestorColumn"
             Layout.preferredWidth: expander.Layout.preferredWidth
             Layout.fillHeight: true
 
             Rectangle {
+                objectName: "ancestorLine"
                 x: decoration._lineCentre
                 width: 1
                 height: column.height
@@ -79,6 +81,7 @@ RowLayout {
     T.Button {
         id: expander
 
+        objectName: "expander"
         Layout.preferredWidth: Plicora.Units.gridUnit
         Layout.fillHeight: true
         enabled: decoration.descendantExpandable
@@ -104,6 +107,7 @@ RowLayout {
             implicitWidth: Plicora.Units.gridUnit
 
             Rectangle {
+                objectName: "upperLine"
                 x: decoration._lineCentre
                 width: 1
                 height: branch._iconTop
@@ -114,6 +118,7 @@ RowLayout {
             Plicora.Icon {
                 id: icon
 
+                objectName: "expanderIcon"
                 anchors.centerIn: parent
                 width: Plicora.Units.iconSizes.small
                 height: Plicora.Units.iconSizes.small
@@ -134,6 +139,7 @@ RowLayout {
             }
 
             Rectangle {
+                objectName: "lowerLine"
                 x: decoration._lineCentre
                 y: branch._iconBottom
                 width: 1
@@ -145,6 +151,7 @@ RowLayout {
             }
 
             Rectangle {
+                objectName: "horizontalLine"
                 // Towards the trailing edge: the right, or the left when mirrored.
                 x: decoration.parentDelegate.mirrored ? 0 : Math.floor(branch._lineStart)
                 y: Math.floor(branch.height / 2)

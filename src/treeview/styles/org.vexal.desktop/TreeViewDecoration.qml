@@ -49,6 +49,7 @@ RowLayout {
         delegate: Desktop.StyleItem {
             required property int index
 
+            objectName: "ancestorColumn"
             Layout.preferredWidth: expander.Layout.preferredWidth
             Layout.fillHeight: true
             elementType: "itembranchindicator"
@@ -62,6 +63,7 @@ RowLayout {
     T.Button {
         id: expander
 
+        objectName: "expander"
         Layout.preferredWidth: branch.pixelMetric("treeviewindentation")
         Layout.fillHeight: true
         enabled: decoration.descendantExpandable
@@ -78,6 +80,7 @@ RowLayout {
         contentItem: Desktop.StyleItem {
             id: branch
 
+            objectName: "branch"
             control: expander
             hover: expander.hovered
             on: decoration.descendantExpanded

@@ -95,8 +95,12 @@ struct DescendantsProxyModel::Node {
     void rebuildTree()
     {
         const qsizetype size = qsizetype(children.size());
-        tree.assign(size + 1, 0);
         childSum = 0;
+        if (size == 0) {
+            tree.clear();
+            return;
+        }
+        tree.assign(size + 1, 0);
         for (qsizetype i = 1; i <= size; ++i) {
             const int value = children[i - 1]->visible;
             childSum += value;
@@ -133,6 +137,37 @@ struct DescendantsProxyModel::Node {
     }
 };
 
+// Nodes come from blocks, so that a tree walked once lies together in memory,
+// and go back to a free list when their rows go.
+class DescendantsProxyModel::NodePool
+{
+public:
+    Node *make()
+    {
+        if (m_free.empty()) {
+            auto block = std::make_unique<Node[]>(BlockSize);
+            for (std::size_t i = BlockSize; i > 0; --i) {
+                m_free.push_back(&block[i - 1]);
+            }
+            m_blocks.push_back(std::move(block));
+        }
+        Node *node = m_free.back();
+        m_free.pop_back();
+        return node;
+    }
+
+    void release(Node *node)
+    {
+        *node = Node();
+        m_free.push_back(node);
+    }
+
+private:
+    static constexpr std::size_t BlockSize = 1024;
+    std::vector<std::unique_ptr<Node[]>> m_blocks;
+    std::vector<Node *> m_free;
+};
+
 namespace
 {
 // Every node below `node`, parents before their children.
@@ -153,6 +188,7 @@ std::vector<NodeT *> preorder(NodeT *node)
 
 DescendantsProxyModel::DescendantsProxyModel(QObject *parent)
     : QAbstractListModel(parent)
+    , m_pool(std::make_unique<NodePool>())
     , m_root(std::make_unique<Node>())
 {
     m_root->expanded = true;
@@ -233,7 +269,7 @@ void DescendantsProxyModel::destroyChildren(Node *node)
         Node *current = stack.back();
         stack.pop_back();
         stack.insert(stack.end(), current->children.begin(), current->children.end());
-        delete current;
+        m_pool->release(current);
     }
 }
 
@@ -242,7 +278,7 @@ void DescendantsProxyModel::populate(Node *node, const QModelIndex &index)
     const int count = m_model->rowCount(index);
     node->children.reserve(std::size_t(std::max(count, 0)));
     for (int row = 0; row < count; ++row) {
-        auto *child = new Node;
+        Node *child = m_pool->make();
         child->parent = node;
         child->row = row;
         node->children.push_back(child);
@@ -255,6 +291,16 @@ QModelIndex DescendantsProxyModel::sourceIndex(Node *node) const
 {
     if (!node->parent || !m_model) {
         return QModelIndex();
+    }
+    if (node->generation == m_generation) {
+        return node->index;
+    }
+    const Node *parent = node->parent;
+    if (!parent->parent || parent->generation == m_generation) {
+        // The common case, walking a tree from the top: the parent is current.
+        node->index = m_model->index(int(node->row), 0, parent->parent ? parent->index : QModelIndex());
+        node->generation = m_generation;
+        return node->index;
     }
     // The nearest ancestor whose index is still current, then down from it.
     std::vector<Node *> chain;
@@ -676,9 +722,8 @@ void DescendantsProxyModel::expandAll()
         stack.pop_back();
         order.push_back(node);
         if (node->parent) {
-            const QModelIndex index = sourceIndex(node);
-            if (!node->populated && m_model->hasChildren(index)) {
-                populate(node, index);
+            if (!node->populated) {
+                populate(node, sourceIndex(node));
             }
             if (!node->children.empty()) {
                 node->expanded = true;
@@ -744,7 +789,7 @@ void DescendantsProxyModel::sourceRowsInserted(const QModelIndex &parent, int fi
         std::vector<Node *> added;
         added.reserve(std::size_t(last - first + 1));
         for (int row = first; row <= last; ++row) {
-            added.push_back(new Node);
+            added.push_back(m_pool->make());
         }
         insertNodes(node, first, added);
     }
@@ -866,7 +911,7 @@ void DescendantsProxyModel::sourceRowsMoved(const QModelIndex &parent, int first
     if (toKnown) {
         if (moved.empty()) {
             for (int i = 0; i < count; ++i) {
-                moved.push_back(new Node);
+                moved.push_back(m_pool->make());
             }
         }
         insertNodes(to, at, moved);

@@ -58,6 +58,7 @@ Q_SIGNALS:
 
 private:
     struct Node;
+    class NodePool;
 
     void connectModel();
     void rebuild();
@@ -104,6 +105,7 @@ private:
 
     QPointer<QAbstractItemModel> m_model;
     QList<QMetaObject::Connection> m_connections;
+    std::unique_ptr<NodePool> m_pool;
     std::unique_ptr<Node> m_root;
     mutable quint64 m_generation = 1;
     PendingChange m_pending;

@@ -114,17 +114,12 @@ private Q_SLOTS:
     void proxyExpandAll()
     {
         QFETCH(int, count);
-        const auto model = makeTree(count);
-        DescendantsProxyModel proxy;
-        proxy.setModel(model.get());
-        const auto view = create(listViewSource);
-        view->setProperty("model", QVariant::fromValue(static_cast<QAbstractItemModel *>(&proxy)));
-        QMetaObject::invokeMethod(view.get(), "forceLayout");
+        const ProxyScene scene = makeProxyScene(count);
         QBENCHMARK_ONCE {
-            proxy.expandAll();
-            QMetaObject::invokeMethod(view.get(), "forceLayout");
+            scene.proxy->expandAll();
+            QMetaObject::invokeMethod(scene.view.get(), "forceLayout");
         }
-        QCOMPARE(view->property("count").toInt(), count);
+        QCOMPARE(scene.view->property("count").toInt(), count);
     }
 
     void sourceWalk_data()
@@ -185,21 +180,32 @@ private:
         return elapsed;
     }
 
+    // A collapsed tree in a list view over the proxy, laid out.
+    struct ProxyScene {
+        std::unique_ptr<QStandardItemModel> model;
+        std::unique_ptr<DescendantsProxyModel> proxy;
+        std::unique_ptr<QQuickItem> view;
+    };
+
+    ProxyScene makeProxyScene(int count)
+    {
+        ProxyScene scene{makeTree(count), std::make_unique<DescendantsProxyModel>(), create(listViewSource)};
+        scene.proxy->setModel(scene.model.get());
+        scene.view->setProperty("model", QVariant::fromValue(static_cast<QAbstractItemModel *>(scene.proxy.get())));
+        QMetaObject::invokeMethod(scene.view.get(), "forceLayout");
+        return scene;
+    }
+
     qint64 expandProxy(int count)
     {
-        const auto model = makeTree(count);
-        DescendantsProxyModel proxy;
-        proxy.setModel(model.get());
-        const auto view = create(listViewSource);
-        view->setProperty("model", QVariant::fromValue(static_cast<QAbstractItemModel *>(&proxy)));
-        QMetaObject::invokeMethod(view.get(), "forceLayout");
+        const ProxyScene scene = makeProxyScene(count);
         QElapsedTimer timer;
         timer.start();
-        proxy.expandAll();
-        QMetaObject::invokeMethod(view.get(), "forceLayout");
+        scene.proxy->expandAll();
+        QMetaObject::invokeMethod(scene.view.get(), "forceLayout");
         const qint64 elapsed = timer.nsecsElapsed();
-        if (view->property("count").toInt() != count) {
-            qFatal("The list shows %d rows of %d", view->property("count").toInt(), count);
+        if (scene.view->property("count").toInt() != count) {
+            qFatal("The list shows %d rows of %d", scene.view->property("count").toInt(), count);
         }
         return elapsed;
     }

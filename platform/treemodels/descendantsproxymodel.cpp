@@ -4,6 +4,7 @@
 #include <QLoggingCategory>
 
 #include <bit>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -782,9 +783,7 @@ void DescendantsProxyModel::sourceRowsAboutToBeInserted(const QModelIndex &paren
 void DescendantsProxyModel::sourceRowsInserted(const QModelIndex &parent, int first, int last)
 {
     ++m_generation;
-    Node *node = m_pending.source;
-    const Pending kind = m_pending.kind;
-    m_pending = {};
+    [[maybe_unused]] const auto [kind, node, destination] = std::exchange(m_pending, {});
     if (node && node->populated && first <= qsizetype(node->children.size())) {
         std::vector<Node *> added;
         added.reserve(std::size_t(last - first + 1));
@@ -823,9 +822,7 @@ void DescendantsProxyModel::sourceRowsAboutToBeRemoved(const QModelIndex &parent
 void DescendantsProxyModel::sourceRowsRemoved(const QModelIndex &parent, int first, int last)
 {
     ++m_generation;
-    Node *node = m_pending.source;
-    const Pending kind = m_pending.kind;
-    m_pending = {};
+    [[maybe_unused]] const auto [kind, node, destination] = std::exchange(m_pending, {});
     if (node && node->populated && last < qsizetype(node->children.size())) {
         Node holder;
         holder.children = takeNodes(node, first, last);
@@ -893,10 +890,7 @@ void DescendantsProxyModel::sourceRowsMoved(const QModelIndex &parent, int first
                                              const QModelIndex &destination, int row)
 {
     ++m_generation;
-    Node *from = m_pending.source;
-    Node *to = m_pending.destination;
-    const Pending kind = m_pending.kind;
-    m_pending = {};
+    const auto [kind, from, to] = std::exchange(m_pending, {});
     const int count = last - first + 1;
 
     std::vector<Node *> moved;

@@ -10,6 +10,11 @@
 //                             wall time also grows with the source's cache
 //                             misses, which a walk of the source alone shows
 //   bench_treeview sourceWalk the time of that walk at each size
+//   bench_treeview -callgrind rowCreation
+//                             what a view of expanded tree rows costs to create:
+//                             RoundedTreeDelegate rows over the proxy next to
+//                             TreeViewDelegate rows of the Basic style in a
+//                             TreeView
 #include <descendantsproxymodel.h>
 
 #include <QElapsedTimer>
@@ -18,6 +23,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QStandardItemModel>
 #include <QTest>
@@ -54,6 +60,31 @@ TreeView {
     delegate: Item {
         implicitWidth: 400
         implicitHeight: 20
+    }
+}
+)";
+
+constexpr int createdRows = 300;
+
+// Both views are tall enough for every row of the tree to exist.
+const char *const treeRowsSource = R"(
+import QtQuick
+import QtQuick.Controls
+TreeView {
+    width: 400
+    height: 100000
+    delegate: TreeViewDelegate {}
+}
+)";
+
+const char *const roundedRowsSource = R"(
+import QtQuick
+import org.vexal.plicoraaddons.delegates
+ListView {
+    width: 400
+    height: 100000
+    delegate: RoundedTreeDelegate {
+        text: "Node " + index
     }
 }
 )";
@@ -149,7 +180,51 @@ private Q_SLOTS:
         QCOMPARE(visited, count);
     }
 
+    void rowCreation_data()
+    {
+        QTest::addColumn<bool>("rounded");
+        QTest::newRow("RoundedTreeDelegate over the proxy") << true;
+        QTest::newRow("TreeViewDelegate in a TreeView") << false;
+    }
+
+    void rowCreation()
+    {
+        QFETCH(bool, rounded);
+        const auto model = makeTree(createdRows);
+        DescendantsProxyModel proxy;
+        proxy.setModel(model.get());
+        proxy.expandAll();
+        QQmlComponent component(&m_engine);
+        component.setData(rounded ? roundedRowsSource : treeRowsSource, QUrl(u"file:///rows.qml"_s));
+        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+        QAbstractItemModel *shown = rounded ? static_cast<QAbstractItemModel *>(&proxy) : model.get();
+        // The first view loads the types, icons and fonts; the ones measured find them ready.
+        makeRows(component, shown, rounded);
+        QBENCHMARK {
+            makeRows(component, shown, rounded);
+        }
+    }
+
 private:
+    void makeRows(QQmlComponent &component, QAbstractItemModel *shown, bool rounded)
+    {
+        {
+            std::unique_ptr<QQuickItem> view(qobject_cast<QQuickItem *>(component.beginCreate(m_engine.rootContext())));
+            view->setParentItem(m_window.contentItem());
+            view->setProperty("model", QVariant::fromValue(shown));
+            component.completeCreate();
+            if (!rounded) {
+                QMetaObject::invokeMethod(view.get(), "expandRecursively", Q_ARG(int, -1), Q_ARG(int, -1));
+            }
+            QMetaObject::invokeMethod(view.get(), "forceLayout");
+            const char *rowsProperty = rounded ? "count" : "rows";
+            if (view->property(rowsProperty).toInt() != createdRows) {
+                qFatal("The view shows %d rows of %d", view->property(rowsProperty).toInt(), createdRows);
+            }
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     std::unique_ptr<QQuickItem> create(const char *source)
     {
         QQmlComponent component(&m_engine);
@@ -214,6 +289,12 @@ private:
     QQuickWindow m_window;
 };
 
-QTEST_MAIN(TreeViewBenchmark)
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    QQuickStyle::setStyle(u"Basic"_s);
+    TreeViewBenchmark benchmark;
+    return QTest::qExec(&benchmark, argc, argv);
+}
 
 #include "bench_treeview.moc"

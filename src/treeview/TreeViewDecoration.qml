@@ -54,28 +54,66 @@ RowLayout {
     LayoutMirroring.enabled: parentDelegate.mirrored
     LayoutMirroring.childrenInherit: true
 
-    Repeater {
-        model: Math.max(0, decoration.descendantLevel - 1)
+    // One column per ancestor level, as wide as the expander, with the line of
+    // that ancestor while it has a sibling below. Made by hand: a Repeater's
+    // delegate model would cost more than all the rest of the row.
+    component AncestorColumn: Item {
+        id: column
 
-        delegate: Item {
-            id: column
+        required property T.Button expander
+        property bool hasSibling
 
-            required property int index
+        objectName: "ancestorColumn"
+        width: column.expander.Layout.preferredWidth
+        height: column.parent ? column.parent.height : 0
 
-            objectName: "ancestorColumn"
-            Layout.preferredWidth: expander.Layout.preferredWidth
-            Layout.fillHeight: true
-
-            Rectangle {
-                objectName: "ancestorLine"
-                x: decoration._lineCentre
-                width: 1
-                height: column.height
-                color: Plicora.Theme.textColor
-                opacity: 0.5
-                visible: decoration.descendantHasSiblings[column.index] ?? false
-            }
+        Rectangle {
+            objectName: "ancestorLine"
+            x: Math.floor(column.expander.Layout.preferredWidth / 2)
+            width: 1
+            height: column.height
+            color: Plicora.Theme.textColor
+            opacity: 0.5
+            visible: column.hasSibling
         }
+    }
+
+    Component {
+        id: ancestorColumn
+
+        AncestorColumn {}
+    }
+
+    function _updateAncestors(): void {
+        const count = Math.max(0, decoration.descendantLevel - 1);
+        for (let i = ancestors.children.length - 1; i >= count; --i) {
+            const surplus = ancestors.children[i];
+            surplus.parent = null;
+            surplus.destroy();
+        }
+        for (let i = ancestors.children.length; i < count; ++i) {
+            ancestorColumn.createObject(ancestors, {expander: expander});
+        }
+        for (let i = 0; i < count; ++i) {
+            const column = ancestors.children[i] as AncestorColumn;
+            column.hasSibling = decoration.descendantHasSiblings[i] ?? false;
+        }
+    }
+
+    onDescendantLevelChanged: _updateAncestors()
+    onDescendantHasSiblingsChanged: _updateAncestors()
+    Component.onCompleted: _updateAncestors()
+
+    Row {
+        id: ancestors
+
+        objectName: "ancestors"
+        // Known before the row positions its columns, so that the row's room is right at once.
+        Layout.preferredWidth: (decoration.descendantLevel - 1) * (expander.Layout.preferredWidth + decoration.spacing)
+                               - decoration.spacing
+        Layout.fillHeight: true
+        spacing: decoration.spacing
+        visible: decoration.descendantLevel > 1
     }
 
     T.Button {
@@ -124,8 +162,10 @@ RowLayout {
                 height: Plicora.Units.iconSizes.small
                 visible: decoration.descendantExpandable
                 isMask: true
-                // Named for each direction: the icon is drawn as named.
-                source: decoration.descendantExpanded ? "go-down-symbolic"
+                // Named for each direction: the icon is drawn as named. A leaf
+                // looks up no icon at all.
+                source: !decoration.descendantExpandable ? ""
+                      : decoration.descendantExpanded ? "go-down-symbolic"
                       : (Application.layoutDirection === Qt.RightToLeft ? "go-previous-symbolic" : "go-next-symbolic")
                 color: expander.hovered && decoration.decorationHighlightColor.valid
                        ? decoration.decorationHighlightColor : Plicora.Theme.textColor

@@ -43,12 +43,10 @@ Item {
 
         function columnsOf(decoration) {
             const columns = [];
-            for (let i = 0; i < decoration.children.length; ++i) {
-                if (decoration.children[i].objectName === "ancestorColumn") {
-                    columns.push(decoration.children[i]);
-                }
+            const ancestors = findChild(decoration, "ancestors");
+            for (let i = 0; i < ancestors.children.length; ++i) {
+                columns.push(ancestors.children[i]);
             }
-            columns.sort((left, right) => left.index - right.index);
             return columns;
         }
 

@@ -52,11 +52,10 @@ Item {
 
         function ancestorLines(decoration) {
             const lines = [];
-            for (let i = 0; i < decoration.children.length; ++i) {
-                const child = decoration.children[i];
-                if (child.objectName === "ancestorColumn") {
-                    lines.push(findChild(child, "ancestorLine").visible);
-                }
+            const ancestors = findChild(decoration, "ancestors");
+            for (let i = 0; i < ancestors.children.length; ++i) {
+                compare(ancestors.children[i].objectName, "ancestorColumn");
+                lines.push(findChild(ancestors.children[i], "ancestorLine").visible);
             }
             return lines;
         }
@@ -94,12 +93,10 @@ Item {
 
         function ancestorColumns(decoration) {
             const columns = [];
-            for (let i = 0; i < decoration.children.length; ++i) {
-                if (decoration.children[i].objectName === "ancestorColumn") {
-                    columns.push(decoration.children[i]);
-                }
+            const ancestors = findChild(decoration, "ancestors");
+            for (let i = 0; i < ancestors.children.length; ++i) {
+                columns.push(ancestors.children[i]);
             }
-            columns.sort((left, right) => left.index - right.index);
             return columns;
         }
 
@@ -109,6 +106,8 @@ Item {
             const row = view.row("a1x");
             const columns = ancestorColumns(decorationOf(row));
             compare(columns.length, 2);
+            // The columns take their places when the row is polished, before it is drawn.
+            verify(waitForPolish(findChild(decorationOf(row), "ancestors")));
             // Each ancestor column of a1x lies under the branch line of that ancestor's row.
             const ancestors = ["a", "a1"];
             for (let i = 0; i < ancestors.length; ++i) {
@@ -122,6 +121,20 @@ Item {
             }
             const upperLine = findChild(decorationOf(row), "upperLine");
             compare(upperLine.mapToItem(row, 0, 0).y, 0);
+        }
+
+        function test_columnsFollowTheModel() {
+            const view = makeView();
+            view.proxy.expandAll();
+            const decoration = decorationOf(view.row("c1x"));
+            compare(ancestorLines(decoration), [false, true]);
+            // Without c2, c1 has no sibling below, and c1x's second column loses its line.
+            view.tree.removeNode(view.tree.indexOfPath([2, 1]));
+            compare(ancestorLines(decoration), [false, false]);
+            // A new last top-level node gives c's column a line.
+            view.tree.insertNode(view.tree.indexOfPath([]), 3, {label: "d"});
+            compare(ancestorLines(decoration), [true, false]);
+            compare(decoration.width, 3 * Plicora.Units.gridUnit + 2 * 5);
         }
 
         function test_toggle() {
@@ -174,8 +187,9 @@ Item {
             const row = view.row("a1");
             const decoration = decorationOf(row);
             const expander = findChild(decoration, "expander");
-            const column = decoration.children[0];
-            compare(column.objectName, "ancestorColumn");
+            const column = findChild(decoration, "ancestors");
+            compare(column.children[0].objectName, "ancestorColumn");
+            verify(waitForPolish(column));
             const horizontal = findChild(decoration, "horizontalLine");
             const icon = findChild(decoration, "expanderIcon");
             const lineX = horizontal.mapToItem(expander, 0, 0).x;

@@ -43,21 +43,61 @@ RowLayout {
     LayoutMirroring.enabled: parentDelegate.mirrored
     LayoutMirroring.childrenInherit: true
 
-    Repeater {
-        model: Math.max(0, decoration.descendantLevel - 1)
+    // One branch indicator per ancestor level, as wide as the expander. Made
+    // by hand: a Repeater's delegate model would cost more than all the rest
+    // of the row.
+    component AncestorColumn: Desktop.StyleItem {
+        id: column
 
-        delegate: Desktop.StyleItem {
-            required property int index
+        required property T.Button expander
+        property bool hasSibling
 
-            objectName: "ancestorColumn"
-            Layout.preferredWidth: expander.Layout.preferredWidth
-            Layout.fillHeight: true
-            elementType: "itembranchindicator"
-            properties: ({
-                isItem: false,
-                hasSibling: decoration.descendantHasSiblings[index] ?? false
-            })
+        objectName: "ancestorColumn"
+        width: column.expander.Layout.preferredWidth
+        height: column.parent ? column.parent.height : 0
+        elementType: "itembranchindicator"
+        properties: ({
+            isItem: false,
+            hasSibling: column.hasSibling
+        })
+    }
+
+    Component {
+        id: ancestorColumn
+
+        AncestorColumn {}
+    }
+
+    function _updateAncestors(): void {
+        const count = Math.max(0, decoration.descendantLevel - 1);
+        for (let i = ancestors.children.length - 1; i >= count; --i) {
+            const surplus = ancestors.children[i];
+            surplus.parent = null;
+            surplus.destroy();
         }
+        for (let i = ancestors.children.length; i < count; ++i) {
+            ancestorColumn.createObject(ancestors, {expander: expander});
+        }
+        for (let i = 0; i < count; ++i) {
+            const column = ancestors.children[i] as AncestorColumn;
+            column.hasSibling = decoration.descendantHasSiblings[i] ?? false;
+        }
+    }
+
+    onDescendantLevelChanged: _updateAncestors()
+    onDescendantHasSiblingsChanged: _updateAncestors()
+    Component.onCompleted: _updateAncestors()
+
+    Row {
+        id: ancestors
+
+        objectName: "ancestors"
+        // Known before the row positions its columns, so that the row's room is right at once.
+        Layout.preferredWidth: (decoration.descendantLevel - 1) * (expander.Layout.preferredWidth + decoration.spacing)
+                               - decoration.spacing
+        Layout.fillHeight: true
+        spacing: decoration.spacing
+        visible: decoration.descendantLevel > 1
     }
 
     T.Button {

@@ -64,8 +64,8 @@ RowLayout {
         property bool hasSibling
 
         objectName: "ancestorColumn"
-        width: column.expander.Layout.preferredWidth
-        height: column.parent ? column.parent.height : 0
+        implicitWidth: column.expander.Layout.preferredWidth
+        implicitHeight: column.parent ? column.parent.height : 0
 
         Rectangle {
             objectName: "ancestorLine"

@@ -53,8 +53,8 @@ RowLayout {
         property bool hasSibling
 
         objectName: "ancestorColumn"
-        width: column.expander.Layout.preferredWidth
-        height: column.parent ? column.parent.height : 0
+        implicitWidth: column.expander.Layout.preferredWidth
+        implicitHeight: column.parent ? column.parent.height : 0
         elementType: "itembranchindicator"
         properties: ({
             isItem: false,

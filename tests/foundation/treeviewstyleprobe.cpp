@@ -23,14 +23,38 @@ int main(int argc, char *argv[])
     }
 
     QQmlComponent component(&engine);
-    component.setData("import org.vexal.plicoraaddons.treeview\nTreeViewDecoration {}\n", QUrl(u"file:///probe.qml"_s));
+    // A decoration of a top-level leaf, with the required properties it needs.
+    component.setData("import QtQuick\n"
+                      "import QtQuick.Templates as T\n"
+                      "import org.vexal.plicoraaddons.treeview\n"
+                      "Item {\n"
+                      "    T.ItemDelegate { id: row }\n"
+                      "    TreeViewDecoration {\n"
+                      "        objectName: \"decoration\"\n"
+                      "        parentDelegate: row; model: null; index: 0; descendantLevel: 1\n"
+                      "        descendantHasSiblings: []; descendantExpandable: false; descendantExpanded: false\n"
+                      "    }\n"
+                      "}\n",
+                      QUrl(u"file:///probe.qml"_s));
     QTextStream out(stdout);
-    std::unique_ptr<QObject> object(component.create());
-    if (!object) {
+    std::unique_ptr<QObject> root(component.create());
+    QObject *decoration = root ? root->findChild<QObject *>(u"decoration"_s) : nullptr;
+    if (!decoration) {
         out << "error=" << component.errorString().trimmed() << Qt::endl;
         return 1;
     }
-    out << "variant=" << object->property("variant").toString() << Qt::endl;
-    out << "url=" << qmlContext(object.get())->baseUrl().toString() << Qt::endl;
+    // The file the decoration's own children were made from; the desktop
+    // variant is the one in the style's folder.
+    QString url;
+    const QList<QObject *> children = decoration->findChildren<QObject *>();
+    for (QObject *child : children) {
+        const QQmlContext *context = qmlContext(child);
+        if (context && context->baseUrl() != QUrl(u"file:///probe.qml"_s)) {
+            url = context->baseUrl().toString();
+            break;
+        }
+    }
+    out << "variant=" << (url.contains(u"/styles/org.vexal.desktop/"_s) ? "desktop" : "default") << Qt::endl;
+    out << "url=" << url << Qt::endl;
     return 0;
 }

@@ -62,10 +62,8 @@ FormCard.FormCardPage {
         }
     }
 
-    TreeView.TreeViewDecoration {
-        visible: decorationVariant.length > 0
-        readonly property string decorationVariant: variant
-    }
+    // A tree row's decoration needs the row that holds it: the type alone.
+    property TreeView.TreeViewDecoration decoration: null
 
     Controls.Label {
         text: "Last change"

@@ -6,7 +6,7 @@ import QtQuick.Templates as T
 import org.vexal.plicora.treemodels
 import org.vexal.desktop.private as Desktop
 
-/*!
+/*
     \qmltype TreeViewDecoration
     \inqmlmodule org.vexal.plicoraaddons.treeview
     \internal
@@ -23,19 +23,19 @@ import org.vexal.desktop.private as Desktop
 RowLayout {
     id: decoration
 
-    /*! The row's delegate. */
+    /* The row's delegate. */
     required property T.ItemDelegate parentDelegate
-    /*! The proxy model of the list view, whose toggleChildren() the expander calls. */
+    /* The proxy model of the list view, whose toggleChildren() the expander calls. */
     required property DescendantsProxyModel model
-    /*! The row. */
+    /* The row. */
     required property int index
-    /*! The nesting level of the row, 1 for a top-level node. */
+    /* The nesting level of the row, 1 for a top-level node. */
     required property int descendantLevel
-    /*! Per level from the outermost to the row's own, whether a further sibling follows below. */
+    /* Per level from the outermost to the row's own, whether a further sibling follows below. */
     required property list<bool> descendantHasSiblings
-    /*! Whether the node has children. */
+    /* Whether the node has children. */
     required property bool descendantExpandable
-    /*! Whether the node's children are shown. */
+    /* Whether the node's children are shown. */
     required property bool descendantExpanded
 
     Layout.topMargin: -parentDelegate.topPadding

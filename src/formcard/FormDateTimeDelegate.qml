@@ -295,7 +295,6 @@ AbstractFormDelegate {
 
             spacing: 0
             Layout.fillWidth: true
-            Layout.minimumWidth: parent.width
 
             PickerButton {
                 id: dateButton
@@ -305,7 +304,8 @@ AbstractFormDelegate {
                 valueText: root._dateText()
                 iconName: "view-calendar"
                 showsTitle: root.dateTimeDisplay === FormDateTimeDelegate.Date && root._showTitle
-                Layout.maximumWidth: root.dateTimeDisplay === FormDateTimeDelegate.DateTime ? buttonRow.width / 2 : buttonRow.width
+                // Half the row beside the time; read from the row's own width, which the layout does not change.
+                Layout.maximumWidth: root.dateTimeDisplay === FormDateTimeDelegate.DateTime ? root.availableWidth / 2 : Number.POSITIVE_INFINITY
                 onClicked: root._openDatePicker()
 
                 Connections {

@@ -158,6 +158,21 @@ bool registerCallbacks(JNIEnv *env, const char *className, const JNINativeMethod
     return registered;
 }
 #endif
+
+// Shows a picker, or reports it dismissed when it cannot be shown.
+void showPicker(AndroidIntegration *integration, Picker picker, qint64 initialValue)
+{
+    const char *className = picker == Picker::Date ? datePickerClass : timePickerClass;
+#if defined(PLICORADATEANDTIME_HAS_JNI)
+    if (show(picker == Picker::Date ? datePickerJavaClass : timePickerJavaClass, className, initialValue)) {
+        return;
+    }
+#else
+    Q_UNUSED(initialValue)
+    qCWarning(lcBridge, "Cannot show the native picker %s: built without the Java Native Interface.", className);
+#endif
+    reportNotShown(integration, picker);
+}
 }
 
 /*!
@@ -207,15 +222,7 @@ AndroidIntegration &AndroidIntegration::instance()
 */
 void AndroidIntegration::showDatePicker(qint64 initialDate)
 {
-#if defined(PLICORADATEANDTIME_HAS_JNI)
-    if (show(datePickerJavaClass, datePickerClass, initialDate)) {
-        return;
-    }
-#else
-    Q_UNUSED(initialDate)
-    qCWarning(lcBridge, "Cannot show the native picker %s: built without the Java Native Interface.", datePickerClass);
-#endif
-    reportNotShown(this, Picker::Date);
+    showPicker(this, Picker::Date, initialDate);
 }
 
 /*!
@@ -224,15 +231,7 @@ void AndroidIntegration::showDatePicker(qint64 initialDate)
 */
 void AndroidIntegration::showTimePicker(qint64 initialTime)
 {
-#if defined(PLICORADATEANDTIME_HAS_JNI)
-    if (show(timePickerJavaClass, timePickerClass, initialTime)) {
-        return;
-    }
-#else
-    Q_UNUSED(initialTime)
-    qCWarning(lcBridge, "Cannot show the native picker %s: built without the Java Native Interface.", timePickerClass);
-#endif
-    reportNotShown(this, Picker::Time);
+    showPicker(this, Picker::Time, initialTime);
 }
 
 /*!

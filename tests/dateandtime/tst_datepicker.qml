@@ -86,6 +86,8 @@ Item {
                 }
                 return false;
             }, 5000, "the current " + gridName + " should be made");
+            // Laid out, so that taps find the cells where they are drawn.
+            tryVerify(() => !isPolishScheduled(found));
             return found;
         }
 

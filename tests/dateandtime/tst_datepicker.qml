@@ -78,7 +78,9 @@ Item {
                 const grids = items(view, gridName);
                 for (const grid of grids) {
                     const page = grid.parent as Loader;
-                    if (page && page.index === view.currentIndex
+                    // The days page's grids tell their row; those of the other pages are the rows' own items.
+                    const row = page && page.row !== undefined ? page.row : page ? page.index : -1;
+                    if (row === view.currentIndex
                         && items(grid, cellNames[gridName][0]).length === cellNames[gridName][1]) {
                         found = grid;
                         return true;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQml
 import QtQuick.Controls as Controls
 import QtQuick.Layouts
 import QtQuick.Templates as T
@@ -516,101 +517,130 @@ T.Control {
                     maximumDate: root.maximumDate
                 }
 
-                delegate: Loader {
-                    id: daysPage
-
-                    required property int index
-                    required property date firstDay
-                    readonly property bool _shown: daysPage.index === daysView.currentIndex && swipeView.currentIndex === 0
-
-                    objectName: "daysPage"
+                // The strip's items only hold a place; the grids lie over them.
+                delegate: Item {
+                    objectName: "dayPlace"
                     width: daysView.width
                     height: daysView.height
-                    focus: daysPage.index === daysView.currentIndex
-                    asynchronous: true
-                    active: root.showDays && root._near(daysView, daysPage.index)
+                }
 
-                    sourceComponent: GridLayout {
-                        id: dayGrid
+                // Three grids: the current month's and its neighbours'. Row r
+                // of the strip lies in grid r mod 3, so a step to the next
+                // month gives one grid a new month and leaves the other two as
+                // they are, and no grid is made again. Each sits in the item
+                // of its row, which moves with the strip.
+                Instantiator {
+                    model: 3
 
-                        readonly property int _gridYear: daysPage.firstDay.getFullYear()
-                        readonly property int _gridMonth: daysPage.firstDay.getMonth()
-                        readonly property bool _selectedHere: root.year === dayGrid._gridYear && root.month === dayGrid._gridMonth
+                    delegate: Loader {
+                        id: daysPage
 
-                        objectName: "dayGrid"
-                        columns: 7
-                        rows: 7
-                        rowSpacing: 0
-                        columnSpacing: 0
-
-                        MonthModel {
-                            id: monthModel
-
-                            year: dayGrid._gridYear
-                            month: dayGrid._gridMonth + 1
+                        required property int index
+                        // The row this grid shows: the one among the current row and its neighbours that is its own.
+                        readonly property int row: {
+                            const count = daysView.count;
+                            const current = daysView.currentIndex;
+                            const offset = ((daysPage.index - current) % 3 + 3) % 3;
+                            const row = current + (offset === 2 ? -1 : offset);
+                            return count > 0 ? (row % count + count) % count : -1;
                         }
-
-                        T.ButtonGroup {
-                            id: dayGroup
-
-                            exclusive: true
+                        readonly property date firstDay: {
+                            const first = root._rowFirstDay(daysPage.row);
+                            return first !== null ? first : new Date(NaN);
                         }
+                        readonly property bool _shown: daysPage.row === daysView.currentIndex && swipeView.currentIndex === 0
 
-                        Repeater {
-                            model: monthModel.weekDays
+                        objectName: "daysPage"
+                        parent: daysPage.row >= 0 ? daysView.itemAtIndex(daysPage.row) : null
+                        width: daysView.width
+                        height: daysView.height
+                        focus: daysPage.row === daysView.currentIndex
+                        asynchronous: true
+                        // Made once the strip has its rows.
+                        active: root.showDays && daysPage.row >= 0
 
-                            delegate: Controls.Label {
-                                required property string modelData
+                        sourceComponent: GridLayout {
+                            id: dayGrid
 
-                                Layout.fillWidth: true
-                                Layout.fillHeight: true
-                                text: modelData
-                                horizontalAlignment: Text.AlignHCenter
-                                verticalAlignment: Text.AlignVCenter
-                                leftPadding: Plicora.Units.mediumSpacing
-                                rightPadding: Plicora.Units.mediumSpacing
-                                opacity: 0.7
-                                Accessible.ignored: true
+                            readonly property int _gridYear: daysPage.firstDay.getFullYear()
+                            readonly property int _gridMonth: daysPage.firstDay.getMonth()
+                            readonly property bool _selectedHere: root.year === dayGrid._gridYear && root.month === dayGrid._gridMonth
+
+                            objectName: "dayGrid"
+                            columns: 7
+                            rows: 7
+                            rowSpacing: 0
+                            columnSpacing: 0
+
+                            MonthModel {
+                                id: monthModel
+
+                                year: dayGrid._gridYear
+                                month: dayGrid._gridMonth + 1
                             }
-                        }
 
-                        Repeater {
-                            id: dayRepeater
+                            T.ButtonGroup {
+                                id: dayGroup
 
-                            model: monthModel
+                                exclusive: true
+                            }
 
-                            delegate: DatePickerDelegate {
-                                id: dayCell
+                            Repeater {
+                                model: monthModel.weekDays
 
-                                required property bool isToday
-                                required property bool sameMonth
-                                required property int dayNumber
-                                readonly property bool _isSelected: dayCell.date.getFullYear() === root.year
-                                                                    && dayCell.date.getMonth() === root.month
-                                                                    && dayCell.date.getDate() === root.day
+                                delegate: Controls.Label {
+                                    required property string modelData
 
-                                objectName: "dayCell"
-                                repeater: dayRepeater
-                                minimumDate: root.minimumDate
-                                maximumDate: root.maximumDate
-                                previousAction: previousAction
-                                nextAction: nextAction
-                                _selectable: dayCell.sameMonth
-                                _active: daysPage._shown
-                                _preferred: dayCell._isSelected && dayCell.sameMonth
-                                _gridHasPreferred: dayGrid._selectedHere
-                                horizontalPadding: 0
-                                text: dayCell.dayNumber.toString()
-                                highlighted: dayCell.isToday
-                                checkable: true
-                                checked: dayCell._isSelected
-                                background.visible: dayCell.sameMonth
-                                opacity: dayCell.sameMonth && dayCell.inScope ? 1 : 0.6
-                                T.ButtonGroup.group: dayGroup
-                                Accessible.name: dayCell.date.toLocaleDateString(Qt.locale(), Locale.ShortFormat)
-                                onClicked: {
-                                    root.selectedDate = dayCell.date;
-                                    root.datePicked(dayCell.date);
+                                    Layout.fillWidth: true
+                                    Layout.fillHeight: true
+                                    text: modelData
+                                    horizontalAlignment: Text.AlignHCenter
+                                    verticalAlignment: Text.AlignVCenter
+                                    leftPadding: Plicora.Units.mediumSpacing
+                                    rightPadding: Plicora.Units.mediumSpacing
+                                    opacity: 0.7
+                                    Accessible.ignored: true
+                                }
+                            }
+
+                            Repeater {
+                                id: dayRepeater
+
+                                model: monthModel
+
+                                delegate: DatePickerDelegate {
+                                    id: dayCell
+
+                                    required property bool isToday
+                                    required property bool sameMonth
+                                    required property int dayNumber
+                                    readonly property bool _isSelected: dayCell.date.getFullYear() === root.year
+                                                                        && dayCell.date.getMonth() === root.month
+                                                                        && dayCell.date.getDate() === root.day
+
+                                    objectName: "dayCell"
+                                    repeater: dayRepeater
+                                    minimumDate: root.minimumDate
+                                    maximumDate: root.maximumDate
+                                    previousAction: previousAction
+                                    nextAction: nextAction
+                                    _selectable: dayCell.sameMonth
+                                    _active: daysPage._shown
+                                    _preferred: dayCell._isSelected && dayCell.sameMonth
+                                    _gridHasPreferred: dayGrid._selectedHere
+                                    horizontalPadding: 0
+                                    text: dayCell.dayNumber.toString()
+                                    highlighted: dayCell.isToday
+                                    checkable: true
+                                    checked: dayCell._isSelected
+                                    background.visible: dayCell.sameMonth
+                                    opacity: dayCell.sameMonth && dayCell.inScope ? 1 : 0.6
+                                    T.ButtonGroup.group: dayGroup
+                                    Accessible.name: dayCell.date.toLocaleDateString(Qt.locale(), Locale.ShortFormat)
+                                    onClicked: {
+                                        root.selectedDate = dayCell.date;
+                                        root.datePicked(dayCell.date);
+                                    }
                                 }
                             }
                         }

@@ -631,6 +631,8 @@ T.Control {
                                     horizontalPadding: 0
                                     text: dayCell.dayNumber.toString()
                                     highlighted: dayCell.isToday
+                                    // Today and the selected day share the tint; the bold figure tells today.
+                                    font.bold: dayCell.isToday
                                     checkable: true
                                     checked: dayCell._isSelected
                                     background.visible: dayCell.sameMonth

@@ -335,6 +335,8 @@ Item {
             const days = cells(currentGrid(picker, "daysView", "dayGrid"), "dayCell");
             const header = findChild(picker, "dayMonthYear");
             const dayButton = header.children.find(c => c.hasOwnProperty("action") && c.action);
+            // The popup's focus goes to the day of the header.
+            tryVerify(() => dayButton.activeFocus, 5000, "the header's day should have the focus");
             dayButton.forceActiveFocus(Qt.TabFocusReason);
             const order = [];
             for (let i = 0; i < 8; ++i) {

@@ -487,7 +487,6 @@ T.Control {
             clip: true
             interactive: false
             padding: 0
-            focus: true
             focusPolicy: Qt.NoFocus
             activeFocusOnTab: false
 

@@ -133,6 +133,42 @@ Item {
             compare(findChild(picker, "amPmWheel").Accessible.name, "PM");
         }
 
+        function test_stepActionsWrap_data() {
+            return [
+                { tag: "minute 59 up", wheel: "minuteWheel", start: { minutes: 59 }, up: true, index: 0, minutes: 0 },
+                { tag: "minute 0 down", wheel: "minuteWheel", start: { minutes: 0 }, up: false, index: 59, minutes: 59 },
+                { tag: "hour 11 PM up", wheel: "hourWheel", start: { hours: 23 }, up: true, index: 0, hours: 12 },
+                { tag: "hour 12 AM down", wheel: "hourWheel", start: { hours: 0 }, up: false, index: 11, hours: 11 },
+            ];
+        }
+
+        // The increase and decrease actions of assistive technology.
+        function test_stepActionsWrap(data) {
+            const properties = Object.assign({ _locale: Qt.locale("en_US") }, data.start);
+            const picker = makePicker(properties);
+            const wheel = findChild(picker, data.wheel);
+            if (data.up) {
+                wheel.Accessible.increaseAction();
+            } else {
+                wheel.Accessible.decreaseAction();
+            }
+            compare(wheel.currentIndex, data.index);
+            if (data.minutes !== undefined) {
+                compare(picker.minutes, data.minutes);
+            } else {
+                compare(picker.hours, data.hours);
+            }
+        }
+
+        function test_amPmToggleAction() {
+            const picker = makePicker({ _locale: Qt.locale("en_US"), hours: 9 });
+            const amPm = findChild(picker, "amPmWheel");
+            compare(amPm.Accessible.name, "AM");
+            amPm.Accessible.toggleAction();
+            compare(picker.hours, 21);
+            compare(amPm.Accessible.name, "PM");
+        }
+
         function test_formatText_data() {
             return [
                 { tag: "twelve", count: 12, value: 0, text: "12" },

@@ -42,11 +42,8 @@ Delegates.RoundedItemDelegate {
     required property T.Action nextAction
 
     /*! The limits that are set hold: \c {minimumDate <= date <= maximumDate}, compared as calendar days. */
-    readonly property bool inScope: {
-        const day = root._dayKey(root.date);
-        return (!root._isLimit(root.minimumDate) || root._dayKey(root.minimumDate) <= day)
-            && (!root._isLimit(root.maximumDate) || day <= root._dayKey(root.maximumDate));
-    }
+    readonly property bool inScope: (root._minimumKey === 0 || root._minimumKey <= root._key)
+                                    && (root._maximumKey === 0 || root._key <= root._maximumKey)
 
     /*! \internal The grid's number of columns, for Up and Down. */
     property int _columns: 7
@@ -60,6 +57,12 @@ Delegates.RoundedItemDelegate {
     property bool _gridHasPreferred: false
 
     // Untyped: the grids' cells are types derived in other files, which a cast to this one misses.
+    // The calendar days as numbers, 0 for a limit that is not set; each is
+    // worked out again only when its own date changes.
+    readonly property int _key: root._dayKey(root.date)
+    readonly property int _minimumKey: root._isLimit(root.minimumDate) ? root._dayKey(root.minimumDate) : 0
+    readonly property int _maximumKey: root._isLimit(root.maximumDate) ? root._dayKey(root.maximumDate) : 0
+
     readonly property var _previousCell: root.index > 0 ? root.repeater.itemAt(root.index - 1) : null
     readonly property bool _firstSelectable: root.inScope && root._selectable
         && (!root._previousCell || !root._previousCell.inScope || !root._previousCell._selectable)

@@ -248,12 +248,6 @@ T.Control {
         }
     }
 
-    // Only the current grid and its two neighbours are built.
-    function _near(view: DatePathView, index: int): bool {
-        const distance = Math.abs(index - view.currentIndex);
-        return Math.min(distance, view.count - distance) <= 1;
-    }
-
     padding: Plicora.Units.largeSpacing
     implicitWidth: Math.max(root.implicitBackgroundWidth + root.leftInset + root.rightInset,
                             root.implicitContentWidth + root.leftPadding + root.rightPadding)
@@ -359,6 +353,34 @@ T.Control {
                 root.nextMonth();
             }
         }
+    }
+
+    // One of a page's three grids: the current row's and its neighbours'.
+    // Row r of the strip lies in grid r mod 3, so a step gives one grid a
+    // new row and leaves the other two as they are, and no grid is made
+    // again. Each sits in the item of its row, which moves with the strip.
+    component PageGrid: Loader {
+        id: page
+
+        required property int index
+        required property DatePathView view
+        required property int pageIndex
+        // The row this grid shows: the one among the current row and its neighbours that is its own.
+        readonly property int row: {
+            const count = page.view.count;
+            const current = page.view.currentIndex;
+            const offset = ((page.index - current) % 3 + 3) % 3;
+            const row = current + (offset === 2 ? -1 : offset);
+            return count > 0 ? (row % count + count) % count : -1;
+        }
+        readonly property bool _shown: page.row === page.view.currentIndex && swipeView.currentIndex === page.pageIndex
+
+        parent: page.row >= 0 ? page.view.itemAtIndex(page.row) : null
+        width: page.view.width
+        height: page.view.height
+        focus: page.row === page.view.currentIndex
+        // Made once the strip has its rows.
+        active: page.row >= 0
     }
 
     // A dial over a button of the day-month-year row, for assistive
@@ -516,46 +538,28 @@ T.Control {
                     maximumDate: root.maximumDate
                 }
 
-                // The strip's items only hold a place; the grids lie over them.
                 delegate: Item {
                     objectName: "dayPlace"
                     width: daysView.width
                     height: daysView.height
                 }
 
-                // Three grids: the current month's and its neighbours'. Row r
-                // of the strip lies in grid r mod 3, so a step to the next
-                // month gives one grid a new month and leaves the other two as
-                // they are, and no grid is made again. Each sits in the item
-                // of its row, which moves with the strip.
+                // The grids lie over the strip's items, which only hold a place.
                 Instantiator {
                     model: 3
 
-                    delegate: Loader {
+                    delegate: PageGrid {
                         id: daysPage
 
-                        required property int index
-                        // The row this grid shows: the one among the current row and its neighbours that is its own.
-                        readonly property int row: {
-                            const count = daysView.count;
-                            const current = daysView.currentIndex;
-                            const offset = ((daysPage.index - current) % 3 + 3) % 3;
-                            const row = current + (offset === 2 ? -1 : offset);
-                            return count > 0 ? (row % count + count) % count : -1;
-                        }
                         readonly property date firstDay: {
                             const first = root._rowFirstDay(daysPage.row);
                             return first !== null ? first : new Date(NaN);
                         }
-                        readonly property bool _shown: daysPage.row === daysView.currentIndex && swipeView.currentIndex === 0
 
                         objectName: "daysPage"
-                        parent: daysPage.row >= 0 ? daysView.itemAtIndex(daysPage.row) : null
-                        width: daysView.width
-                        height: daysView.height
-                        focus: daysPage.row === daysView.currentIndex
+                        view: daysView
+                        pageIndex: 0
                         asynchronous: true
-                        // Made once the strip has its rows.
                         active: root.showDays && daysPage.row >= 0
 
                         sourceComponent: GridLayout {
@@ -669,69 +673,75 @@ T.Control {
                     currentDate: root.selectedDate
                 }
 
-                delegate: Loader {
-                    id: monthsPage
-
-                    required property int index
-                    required property date startDate
-                    readonly property bool _shown: monthsPage.index === monthsView.currentIndex && swipeView.currentIndex === 1
-
-                    objectName: "monthsPage"
+                delegate: Item {
+                    objectName: "monthPlace"
                     width: monthsView.width
                     height: monthsView.height
-                    focus: monthsPage.index === monthsView.currentIndex
-                    active: root._near(monthsView, monthsPage.index)
+                }
 
-                    sourceComponent: GridLayout {
-                        id: monthGrid
+                Instantiator {
+                    model: 3
 
-                        readonly property int _gridYear: monthsPage.startDate.getFullYear()
+                    delegate: PageGrid {
+                        id: monthsPage
 
-                        objectName: "monthGrid"
-                        columns: 3
-                        rows: 4
-                        rowSpacing: 0
-                        columnSpacing: 0
+                        readonly property date startDate: monthsPage.row >= 0 ? root._rowStart(monthsModel, monthsPage.row) : new Date(NaN)
 
-                        T.ButtonGroup {
-                            id: monthGroup
+                        objectName: "monthsPage"
+                        view: monthsView
+                        pageIndex: 1
 
-                            exclusive: true
-                        }
+                        sourceComponent: GridLayout {
+                            id: monthGrid
 
-                        Repeater {
-                            id: monthRepeater
+                            readonly property int _gridYear: monthsPage.startDate.getFullYear()
 
-                            model: 12
+                            objectName: "monthGrid"
+                            columns: 3
+                            rows: 4
+                            rowSpacing: 0
+                            columnSpacing: 0
 
-                            delegate: DatePickerDelegate {
-                                id: monthCell
+                            T.ButtonGroup {
+                                id: monthGroup
 
-                                readonly property bool _isSelected: root.year === monthGrid._gridYear && root.month === monthCell.index
+                                exclusive: true
+                            }
 
-                                objectName: "monthCell"
-                                date: root._startOfDay(monthGrid._gridYear, monthCell.index, 1)
-                                repeater: monthRepeater
-                                minimumDate: root._monthsMinimum
-                                maximumDate: root._monthsMaximum
-                                previousAction: previousAction
-                                nextAction: nextAction
-                                _columns: 3
-                                _active: monthsPage._shown
-                                _preferred: monthCell._isSelected
-                                _gridHasPreferred: root.year === monthGrid._gridYear
-                                horizontalPadding: monthCell.padding * 2
-                                text: Qt.locale().standaloneMonthName(monthCell.index, Locale.LongFormat)
-                                highlighted: root._today.getFullYear() === monthGrid._gridYear && root._today.getMonth() === monthCell.index
-                                checkable: true
-                                checked: monthCell._isSelected
-                                T.ButtonGroup.group: monthGroup
-                                Accessible.name: monthCell.date.toLocaleDateString(Qt.locale(), "MMMM yyyy")
-                                onClicked: {
-                                    root.selectedDate = monthCell.date;
-                                    root.datePicked(monthCell.date);
-                                    if (root.showDays) {
-                                        swipeView.currentIndex = 0;
+                            Repeater {
+                                id: monthRepeater
+
+                                model: 12
+
+                                delegate: DatePickerDelegate {
+                                    id: monthCell
+
+                                    readonly property bool _isSelected: root.year === monthGrid._gridYear && root.month === monthCell.index
+
+                                    objectName: "monthCell"
+                                    date: root._startOfDay(monthGrid._gridYear, monthCell.index, 1)
+                                    repeater: monthRepeater
+                                    minimumDate: root._monthsMinimum
+                                    maximumDate: root._monthsMaximum
+                                    previousAction: previousAction
+                                    nextAction: nextAction
+                                    _columns: 3
+                                    _active: monthsPage._shown
+                                    _preferred: monthCell._isSelected
+                                    _gridHasPreferred: root.year === monthGrid._gridYear
+                                    horizontalPadding: monthCell.padding * 2
+                                    text: Qt.locale().standaloneMonthName(monthCell.index, Locale.LongFormat)
+                                    highlighted: root._today.getFullYear() === monthGrid._gridYear && root._today.getMonth() === monthCell.index
+                                    checkable: true
+                                    checked: monthCell._isSelected
+                                    T.ButtonGroup.group: monthGroup
+                                    Accessible.name: monthCell.date.toLocaleDateString(Qt.locale(), "MMMM yyyy")
+                                    onClicked: {
+                                        root.selectedDate = monthCell.date;
+                                        root.datePicked(monthCell.date);
+                                        if (root.showDays) {
+                                            swipeView.currentIndex = 0;
+                                        }
                                     }
                                 }
                             }
@@ -760,70 +770,76 @@ T.Control {
                     currentDate: root.selectedDate
                 }
 
-                delegate: Loader {
-                    id: yearsPage
-
-                    required property int index
-                    required property date startDate
-                    readonly property bool _shown: yearsPage.index === yearsView.currentIndex && swipeView.currentIndex === 2
-
-                    objectName: "yearsPage"
+                delegate: Item {
+                    objectName: "yearPlace"
                     width: yearsView.width
                     height: yearsView.height
-                    focus: yearsPage.index === yearsView.currentIndex
-                    active: root._near(yearsView, yearsPage.index)
+                }
 
-                    sourceComponent: GridLayout {
-                        id: yearGrid
+                Instantiator {
+                    model: 3
 
-                        readonly property int _startYear: yearsPage.startDate.getFullYear()
-                        readonly property bool _selectedHere: root.year >= yearGrid._startYear && root.year < yearGrid._startYear + 12
+                    delegate: PageGrid {
+                        id: yearsPage
 
-                        objectName: "yearGrid"
-                        columns: 3
-                        rows: 4
-                        rowSpacing: 0
-                        columnSpacing: 0
+                        readonly property date startDate: yearsPage.row >= 0 ? root._rowStart(yearsModel, yearsPage.row) : new Date(NaN)
 
-                        T.ButtonGroup {
-                            id: yearGroup
+                        objectName: "yearsPage"
+                        view: yearsView
+                        pageIndex: 2
 
-                            exclusive: true
-                        }
+                        sourceComponent: GridLayout {
+                            id: yearGrid
 
-                        Repeater {
-                            id: yearRepeater
+                            readonly property int _startYear: yearsPage.startDate.getFullYear()
+                            readonly property bool _selectedHere: root.year >= yearGrid._startYear && root.year < yearGrid._startYear + 12
 
-                            model: 12
+                            objectName: "yearGrid"
+                            columns: 3
+                            rows: 4
+                            rowSpacing: 0
+                            columnSpacing: 0
 
-                            delegate: DatePickerDelegate {
-                                id: yearCell
+                            T.ButtonGroup {
+                                id: yearGroup
 
-                                readonly property int _year: yearGrid._startYear + yearCell.index
+                                exclusive: true
+                            }
 
-                                objectName: "yearCell"
-                                date: root._startOfDay(yearCell._year, 0, 1)
-                                repeater: yearRepeater
-                                minimumDate: root._yearsMinimum
-                                maximumDate: root._yearsMaximum
-                                previousAction: previousAction
-                                nextAction: nextAction
-                                _columns: 3
-                                _active: yearsPage._shown
-                                _preferred: root.year === yearCell._year
-                                _gridHasPreferred: yearGrid._selectedHere
-                                horizontalPadding: yearCell.padding * 2
-                                text: yearCell._year.toString()
-                                highlighted: root._today.getFullYear() === yearCell._year
-                                checkable: true
-                                checked: root.year === yearCell._year
-                                opacity: Math.floor(yearCell._year / 10) === Math.floor(root.year / 10) ? 1 : 0.7
-                                T.ButtonGroup.group: yearGroup
-                                Accessible.name: yearCell.text
-                                onClicked: {
-                                    root.selectedDate = yearCell.date;
-                                    root.datePicked(yearCell.date);
-                                    swipeView.currentIndex = 1;
+                            Repeater {
+                                id: yearRepeater
+
+                                model: 12
+
+                                delegate: DatePickerDelegate {
+                                    id: yearCell
+
+                                    readonly property int _year: yearGrid._startYear + yearCell.index
+
+                                    objectName: "yearCell"
+                                    date: root._startOfDay(yearCell._year, 0, 1)
+                                    repeater: yearRepeater
+                                    minimumDate: root._yearsMinimum
+                                    maximumDate: root._yearsMaximum
+                                    previousAction: previousAction
+                                    nextAction: nextAction
+                                    _columns: 3
+                                    _active: yearsPage._shown
+                                    _preferred: root.year === yearCell._year
+                                    _gridHasPreferred: yearGrid._selectedHere
+                                    horizontalPadding: yearCell.padding * 2
+                                    text: yearCell._year.toString()
+                                    highlighted: root._today.getFullYear() === yearCell._year
+                                    checkable: true
+                                    checked: root.year === yearCell._year
+                                    opacity: Math.floor(yearCell._year / 10) === Math.floor(root.year / 10) ? 1 : 0.7
+                                    T.ButtonGroup.group: yearGroup
+                                    Accessible.name: yearCell.text
+                                    onClicked: {
+                                        root.selectedDate = yearCell.date;
+                                        root.datePicked(yearCell.date);
+                                        swipeView.currentIndex = 1;
+                                    }
                                 }
                             }
                         }
@@ -832,5 +848,4 @@ T.Control {
             }
         }
     }
-
 }

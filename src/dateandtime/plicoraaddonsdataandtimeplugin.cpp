@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
+#include "androidintegration.h"
 #include "infinitecalendarviewmodel.h"
 #include "monthmodel.h"
 #include "yearmodel.h"
@@ -19,10 +20,16 @@ public:
 void PlicoraAddonsDataAndTimePlugin::registerTypes(const char *uri)
 {
     // The generated registration function registers the module version; this
-    // plugin adds the native calendar models.
+    // plugin adds the native calendar models and the picker bridge.
     qmlRegisterType<YearModel>(uri, 1, 0, "YearModel");
     qmlRegisterType<MonthModel>(uri, 1, 0, "MonthModel");
     qmlRegisterType<InfiniteCalendarViewModel>(uri, 1, 0, "InfiniteCalendarViewModel");
+    // One object for the process: every engine gets it, and none may delete it.
+    qmlRegisterSingletonType<PlicoraAddonsDateAndTime::AndroidIntegration>(uri, 1, 0, "AndroidIntegration", [](QQmlEngine *, QJSEngine *) -> QObject * {
+        PlicoraAddonsDateAndTime::AndroidIntegration *integration = &PlicoraAddonsDateAndTime::AndroidIntegration::instance();
+        QQmlEngine::setObjectOwnership(integration, QQmlEngine::CppOwnership);
+        return integration;
+    });
 }
 
 #include "plicoraaddonsdataandtimeplugin.moc"

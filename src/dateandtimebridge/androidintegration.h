@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #pragma once
 
+#include <QDateTime>
 #include <QObject>
 
 #if defined(PLICORADATEANDTIME_BUILDING)
@@ -11,16 +12,19 @@
 
 namespace PlicoraAddonsDateAndTime
 {
-/*
- * The bridge to the platform's native date and time pickers: one object for
- * the whole process, shared by every QML engine.
- */
 class PLICORADATEANDTIME_EXPORT AndroidIntegration : public QObject
 {
     Q_OBJECT
 
 public:
     static AndroidIntegration &instance();
+
+    Q_INVOKABLE void showDatePicker(qint64 initialDate);
+    Q_INVOKABLE void showTimePicker(qint64 initialTime);
+
+Q_SIGNALS:
+    void datePickerFinished(bool accepted, const QDateTime &date);
+    void timePickerFinished(bool accepted, const QDateTime &time);
 
 private:
     AndroidIntegration();

@@ -1,239 +1,181 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls as Controls
 import QtQuick.Layouts
 import org.vexal.plicora as Plicora
-import org.vexal.plicoraaddons.dateandtime
+import org.vexal.plicoraaddons.dateandtime as DateAndTime
+import org.vexal.plicoraaddons.formcard as FormCard
 
-// What the calendar models give a view: a month page over MonthModel, its
-// week-day header from the model, and the months of the year from YearModel.
+// Booking a table at a restaurant: date-and-time rows in a form (one with
+// limits, one read-only), the date picker and the time picker as they show
+// inside their popups, and buttons that open both popups. "Narrow window"
+// shows the page at a phone's width.
 Item {
-    id: page
+    id: gallery
 
-    // A calendar date from C++ reaches script as the start of its day in UTC;
-    // this is the same day at local midnight, for local formatting.
-    function localDay(day: date): date {
-        return new Date(day.getUTCFullYear(), day.getUTCMonth(), day.getUTCDate())
+    property bool narrow: false
+    // The booking's day and time; the form rows and the popups share it.
+    property date booking: new Date(new Date().getFullYear(), new Date().getMonth(), new Date().getDate() + 3, 19, 30)
+    readonly property date _today: new Date()
+
+    function _dayText(day: date): string {
+        return day.toLocaleDateString(Qt.locale(), Locale.LongFormat);
     }
 
-    function monthTitle(month: int, year: int): string {
-        return Qt.locale().standaloneMonthName(month - 1, Locale.LongFormat) + " " + year
+    Component {
+        id: datePopupComponent
+
+        DateAndTime.DatePopup {
+            minimumDate: gallery._today
+        }
     }
 
-    Plicora.Theme.colorSet: Plicora.Theme.View
-    Plicora.Theme.inherit: false
+    Component {
+        id: timePopupComponent
 
-    MonthModel {
-        id: monthModel
-    }
-
-    YearModel {
-        id: yearModel
-
-        year: monthModel.year
-    }
-
-    Rectangle {
-        anchors.fill: parent
-        color: Plicora.Theme.backgroundColor
+        DateAndTime.TimePopup {}
     }
 
     ColumnLayout {
-        anchors.top: parent.top
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.margins: Plicora.Units.largeSpacing
-        width: Math.min(parent.width - 2 * Plicora.Units.largeSpacing, Plicora.Units.gridUnit * 24)
-        spacing: Plicora.Units.mediumSpacing
+        anchors.fill: parent
+        spacing: 0
 
-        Label {
-            text: "MonthModel"
-            font.bold: true
-        }
-
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: Plicora.Units.smallSpacing
-
-            Button {
-                text: "Previous month"
-                // The arrow points to where the earlier month lies, which is
-                // the right in a right-to-left layout.
-                icon.name: mirrored ? "go-next" : "go-previous"
-                display: AbstractButton.IconOnly
-                flat: true
-                ToolTip.visible: hovered || visualFocus
-                ToolTip.text: text
-                onClicked: monthModel.previous()
-            }
-            Label {
-                Layout.fillWidth: true
-                text: page.monthTitle(monthModel.month, monthModel.year)
-                horizontalAlignment: Text.AlignHCenter
-                font.bold: true
-                Accessible.role: Accessible.Heading
-            }
-            Button {
-                text: "Today"
-                icon.name: "go-jump-today"
-                flat: true
-                onClicked: monthModel.goToday()
-            }
-            Button {
-                text: "Next month"
-                icon.name: mirrored ? "go-previous" : "go-next"
-                display: AbstractButton.IconOnly
-                flat: true
-                ToolTip.visible: hovered || visualFocus
-                ToolTip.text: text
-                onClicked: monthModel.next()
-            }
-        }
-
-        // Read once: the names follow the locale, which does not change while
-        // the page is shown.
-        Row {
+        Controls.ToolBar {
             Layout.fillWidth: true
 
-            Repeater {
-                model: monthModel.weekDays
+            RowLayout {
+                anchors.fill: parent
 
-                Label {
-                    required property string modelData
-
-                    width: dayGrid.cellWidth
-                    text: modelData
-                    horizontalAlignment: Text.AlignHCenter
-                    opacity: 0.7
-                    Accessible.ignored: true
-                }
-            }
-        }
-
-        GridView {
-            id: dayGrid
-
-            Layout.fillWidth: true
-            Layout.preferredHeight: cellHeight * 6
-            cellWidth: Math.floor(width / 7)
-            cellHeight: Plicora.Units.gridUnit * 2
-            interactive: false
-            activeFocusOnTab: true
-            keyNavigationEnabled: true
-            currentIndex: 0
-            model: monthModel
-            Accessible.role: Accessible.Table
-            Accessible.name: page.monthTitle(monthModel.month, monthModel.year)
-
-            delegate: ItemDelegate {
-                id: dayCell
-
-                required property int index
-                required property int dayNumber
-                required property bool sameMonth
-                required property date date
-                required property bool isSelected
-                required property bool isToday
-
-                function choose() {
-                    monthModel.selected = date
-                    if (!sameMonth) {
-                        monthModel.month = date.getMonth() + 1
-                        monthModel.year = date.getFullYear()
-                    }
-                }
-
-                width: dayGrid.cellWidth
-                height: dayGrid.cellHeight
-                focusPolicy: Qt.NoFocus
-                text: dayNumber
-                highlighted: isSelected
-                opacity: sameMonth ? 1 : 0.6
-                Accessible.name: date.toLocaleDateString(Qt.locale(), Locale.LongFormat)
-                Accessible.selectable: true
-                Accessible.selected: isSelected
-                onClicked: {
-                    dayGrid.currentIndex = index
-                    choose()
-                }
-
-                contentItem: Label {
-                    text: dayCell.text
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    color: dayCell.isSelected ? Plicora.Theme.highlightedTextColor : Plicora.Theme.textColor
-                    font.bold: dayCell.isToday
-                }
-                background: Item {
-                    Rectangle {
-                        anchors.centerIn: parent
-                        width: Math.min(parent.width, parent.height)
-                        height: width
-                        radius: width / 2
-                        color: dayCell.isSelected ? Plicora.Theme.highlightColor
-                             : dayCell.hovered ? Plicora.Theme.hoverColor : "transparent"
-                        opacity: dayCell.hovered && !dayCell.isSelected ? 0.3 : 1
-                    }
-                    // Today keeps its ring when it is selected too; the keyboard's
-                    // place in the grid takes the focus colour.
-                    Rectangle {
-                        readonly property bool keyboardCurrent: dayCell.GridView.isCurrentItem && dayGrid.activeFocus
-
-                        anchors.centerIn: parent
-                        width: Math.min(parent.width, parent.height) - (dayCell.isSelected ? 6 : 0)
-                        height: width
-                        radius: width / 2
-                        visible: dayCell.isToday || keyboardCurrent
-                        color: "transparent"
-                        border.width: 2
-                        border.color: keyboardCurrent ? Plicora.Theme.focusColor
-                                    : dayCell.isSelected ? Plicora.Theme.highlightedTextColor : Plicora.Theme.highlightColor
-                    }
-                }
-            }
-
-            Keys.onReturnPressed: (currentItem as ItemDelegate)?.click()
-            Keys.onEnterPressed: (currentItem as ItemDelegate)?.click()
-            Keys.onSpacePressed: (currentItem as ItemDelegate)?.click()
-        }
-
-        Label {
-            Layout.fillWidth: true
-            text: "Selected: " + page.localDay(monthModel.selected).toLocaleDateString(Qt.locale(), Locale.LongFormat)
-            // Set, so that it mirrors in a right-to-left layout whatever the text's own direction.
-            horizontalAlignment: Text.AlignLeft
-            wrapMode: Text.Wrap
-        }
-
-        Label {
-            Layout.topMargin: Plicora.Units.largeSpacing
-            text: "YearModel: the months of " + yearModel.year
-            font.bold: true
-        }
-
-        GridLayout {
-            Layout.fillWidth: true
-            columns: 6
-            columnSpacing: Plicora.Units.smallSpacing
-            rowSpacing: Plicora.Units.smallSpacing
-
-            Repeater {
-                model: yearModel
-
-                Button {
-                    required property int index
-                    // The role "display" is taken by the button's own property of that name.
-                    required property var model
-
+                Controls.Label {
+                    text: gallery.narrow ? "Narrow window: as on a phone" : "Wide window"
+                    elide: Text.ElideRight
+                    horizontalAlignment: Text.AlignLeft
                     Layout.fillWidth: true
-                    text: model.display
-                    flat: true
-                    // Shown, not toggled: the model's month decides which one is marked.
-                    highlighted: monthModel.month === index + 1
-                    Accessible.checkable: true
-                    Accessible.checked: highlighted
-                    Accessible.name: page.monthTitle(index + 1, yearModel.year)
-                    onClicked: monthModel.month = index + 1
+                    Layout.leftMargin: Plicora.Units.largeSpacing
+                }
+                Controls.Switch {
+                    text: "Narrow window"
+                    checked: gallery.narrow
+                    onToggled: gallery.narrow = checked
+                }
+            }
+        }
+
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            FormCard.FormCardPage {
+                id: page
+
+                title: "Book a table"
+                width: gallery.narrow ? Math.min(parent.width, Plicora.Units.gridUnit * 20) : parent.width
+                height: parent.height
+                anchors.horizontalCenter: parent.horizontalCenter
+
+                FormCard.FormHeader {
+                    title: "Your booking"
+                }
+
+                FormCard.FormCard {
+                    FormCard.FormDateTimeDelegate {
+                        id: bookingRow
+
+                        text: "Arrival"
+                        value: gallery.booking
+                        minimumDate: gallery._today
+                        statusMessage: "Tables can be booked from today on."
+                        onValueChanged: gallery.booking = bookingRow.value
+                    }
+
+                    FormCard.FormDelegateSeparator {}
+
+                    FormCard.FormDateTimeDelegate {
+                        text: "Deposit due"
+                        dateTimeDisplay: FormCard.FormDateTimeDelegate.Date
+                        value: new Date(gallery.booking.getFullYear(), gallery.booking.getMonth(), gallery.booking.getDate() - 1)
+                        readOnly: true
+                    }
+
+                    FormCard.FormDelegateSeparator {}
+
+                    FormCard.FormDateTimeDelegate {
+                        text: "Reminder"
+                        dateTimeDisplay: FormCard.FormDateTimeDelegate.Time
+                        value: new Date(NaN)
+                        initialValue: new Date(2024, 0, 1, 17, 0)
+                    }
+                }
+
+                FormCard.FormHeader {
+                    title: "Date picker"
+                }
+
+                FormCard.FormCard {
+                    DateAndTime.DatePicker {
+                        id: inlinePicker
+
+                        selectedDate: gallery.booking
+                        minimumDate: gallery._today
+                        Layout.fillWidth: true
+                    }
+                }
+
+                FormCard.FormSectionText {
+                    text: "Picked: " + gallery._dayText(inlinePicker.selectedDate)
+                }
+
+                FormCard.FormHeader {
+                    title: "Time picker"
+                }
+
+                FormCard.FormCard {
+                    DateAndTime.TimePicker {
+                        id: inlineTime
+
+                        hours: gallery.booking.getHours()
+                        minutes: gallery.booking.getMinutes()
+                        Layout.fillWidth: true
+                    }
+                }
+
+                FormCard.FormHeader {
+                    title: "Popups"
+                }
+
+                FormCard.FormCard {
+                    FormCard.FormButtonDelegate {
+                        text: "Choose a day"
+                        description: gallery._dayText(gallery.booking)
+                        icon.name: "view-calendar"
+                        onClicked: {
+                            const popup = datePopupComponent.createObject(gallery, { value: gallery.booking }) as DateAndTime.DatePopup;
+                            popup.x = Math.round((gallery.width - popup.width) / 2);
+                            popup.y = Math.round((gallery.height - popup.height) / 2);
+                            popup.accepted.connect(() => gallery.booking = new Date(popup.value.getFullYear(), popup.value.getMonth(),
+                                                                                    popup.value.getDate(), gallery.booking.getHours(),
+                                                                                    gallery.booking.getMinutes()));
+                            popup.closed.connect(() => popup.destroy());
+                            popup.open();
+                        }
+                    }
+
+                    FormCard.FormDelegateSeparator {}
+
+                    FormCard.FormButtonDelegate {
+                        text: "Choose a time"
+                        description: gallery.booking.toLocaleTimeString(Qt.locale(), Locale.ShortFormat)
+                        icon.name: "clock"
+                        onClicked: {
+                            const popup = timePopupComponent.createObject(gallery, { value: gallery.booking }) as DateAndTime.TimePopup;
+                            popup.x = Math.round((gallery.width - popup.width) / 2);
+                            popup.y = Math.round((gallery.height - popup.height) / 2);
+                            popup.accepted.connect(() => gallery.booking = popup.value);
+                            popup.closed.connect(() => popup.destroy());
+                            popup.open();
+                        }
+                    }
                 }
             }
         }

@@ -40,7 +40,10 @@ RowLayout {
     */
     readonly property bool _isAmPm: /[aA]/.test(String(root._locale.timeFormat(Locale.LongFormat)).replace(/'[^']*'/g, ""))
 
-    /*! The text of a wheel entry: entry 0 of twelve reads "12", short texts get a leading "0". */
+    /*!
+        Returns the text of entry \a modelData of a wheel of \a count entries:
+        entry 0 of twelve reads "12", short texts get a leading "0".
+    */
     function formatText(count: int, modelData: var): string {
         if (count === 12 && modelData === 0) {
             return "12";

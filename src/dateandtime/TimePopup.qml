@@ -14,7 +14,7 @@ import org.vexal.plicoraaddons.dateandtime
 
     A \l TimePicker with "Cancel" and "Select". Set \l value before opening;
     "Select" writes the chosen hours and minutes into it, keeping its date,
-    seconds and milliseconds, and emits \l accepted. The popup closes after
+    seconds and milliseconds, and emits \c accepted. The popup closes after
     either button; its user destroys it after it has closed.
 
     \qml
@@ -33,7 +33,7 @@ T.Dialog {
 
     /*! The chosen time; written on "Select". By default the moment the popup was made. */
     property date value: new Date()
-    /*! \internal The working copy: the date of \l value with the wheels' hours and minutes. */
+    /*! \internal The working copy: the date of the value with the wheels' hours and minutes. */
     property date _value: root.value
 
     /*! Emitted when the user cancels. */

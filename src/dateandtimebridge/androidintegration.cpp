@@ -176,6 +176,12 @@ void showPicker(AndroidIntegration *integration, Picker picker, qint64 initialVa
 }
 
 /*!
+    \namespace PlicoraAddonsDateAndTime
+    \inmodule PlicoraDateAndTime
+    \brief The native picker bridge of the date and time module.
+*/
+
+/*!
     \class PlicoraAddonsDateAndTime::AndroidIntegration
     \inmodule PlicoraDateAndTime
     \brief The bridge to the platform's native date and time pickers.

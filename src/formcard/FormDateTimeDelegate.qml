@@ -103,14 +103,14 @@ AbstractFormDelegate {
         return root._isValid(limit) ? root._moment(limit.getFullYear(), limit.getMonth(), limit.getDate(), 0, 0, 0, 0) : limit;
     }
 
-    /*! \internal Gives the value the calendar date of \a day, keeping its time of day. */
+    /*! \internal Gives the value the calendar date of the day given, keeping its time of day. */
     function _takeDate(day: date): void {
         const base = root._isValid(root.value) ? root.value : root.initialValue;
         root.value = root._moment(day.getFullYear(), day.getMonth(), day.getDate(),
                                   base.getHours(), base.getMinutes(), base.getSeconds(), base.getMilliseconds());
     }
 
-    /*! \internal Gives the value the hours and minutes of \a time, keeping its date, seconds and milliseconds. */
+    /*! \internal Gives the value the hours and minutes of the time given, keeping its date, seconds and milliseconds. */
     function _takeTime(time: date): void {
         const base = root._isValid(root.value) ? root.value : root.initialValue;
         root.value = root._moment(base.getFullYear(), base.getMonth(), base.getDate(),

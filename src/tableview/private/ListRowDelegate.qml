@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls as Controls
+import QtQuick.Templates as T
+import org.vexal.plicora as Plicora
+
+/*!
+    \qmltype ListRowDelegate
+    \inqmlmodule org.vexal.plicoraaddons.tableview
+    \internal
+    \brief One row of a ListTableView: a cell per column of the table.
+
+    Accessibility: announced as a row; its cells as cells.
+*/
+Controls.ItemDelegate {
+    id: delegate
+
+    /*! The row's model entry. */
+    required property var model
+    /*! The row. */
+    required property int index
+    /*! Odd rows use the alternate background colour. */
+    property bool alternatingRows: false
+
+    /*! \internal The table that shows the row. */
+    property AbstractTable __table
+    /*! \internal The row is the table's current one, drawn with a frame while the table has the keyboard focus. */
+    readonly property bool __current: __table !== null && __table.__selectionRevision >= 0 && __table.selectionModel !== null
+                                      && __table.selectionModel.currentIndex.row === index
+
+    padding: 0
+    height: __table ? __table.__rowHeight : implicitHeight
+    hoverEnabled: true
+    Accessible.role: Accessible.Row
+
+    onClicked: delegate.forceActiveFocus(Qt.MouseFocusReason)
+
+    background: Rectangle {
+        readonly property T.ItemDelegate _control: delegate
+
+        color: _control.enabled && (_control.pressed || _control.highlighted) ? Plicora.Theme.highlightColor
+             : _control.enabled && _control.hovered && !Plicora.Settings.isMobile ? Qt.alpha(Plicora.Theme.hoverColor, 0.3)
+             : delegate.alternatingRows && delegate.index % 2 === 1 ? Plicora.Theme.alternateBackgroundColor
+             : "transparent"
+
+        Rectangle {
+            objectName: "currentFrame"
+            anchors.fill: parent
+            visible: delegate.__current && delegate.__table.activeFocus
+            color: "transparent"
+            border.width: 1
+            border.color: Plicora.Theme.focusColor
+        }
+    }
+
+    contentItem: Row {
+        spacing: 0
+
+        Repeater {
+            model: delegate.__table ? delegate.__table.__columnModel : null
+
+            ListCellDelegate {
+                entry: delegate.model
+                rowIndex: delegate.index
+                width: __headerComponent ? __headerComponent.width : 0
+                height: delegate.__table.__rowHeight
+            }
+        }
+    }
+}

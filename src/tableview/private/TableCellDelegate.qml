@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls as Controls
+import org.vexal.plicora as Plicora
+
+/*!
+    \qmltype TableCellDelegate
+    \inqmlmodule org.vexal.plicoraaddons.tableview
+    \internal
+    \brief One cell of a VTableView: the column's item delegate over the cell's value.
+
+    The current cell has a frame in the highlight colour.
+
+    Accessibility: announced as a cell named by the value it shows.
+*/
+Controls.ItemDelegate {
+    id: delegate
+
+    /*! The row. */
+    required property int row
+    /*! The column. */
+    required property int column
+    /*! The flat index that the table view gives. */
+    required property int index
+    /*! The cell is the current one. */
+    required property bool current
+    /*! The cell is selected. */
+    required property bool selected
+    /*! The cell's model entry. */
+    required property var model
+    /*! The column's header component. */
+    readonly property AbstractHeaderComponent headerComponent: __table ? __table.__headerComponentAt(column) : null
+
+    /*! \internal The table that shows the cell. */
+    property AbstractTable __table
+    /*! \internal */
+    readonly property var __value: {
+        const display = model ? model.display : undefined;
+        if (display !== undefined && display !== null) {
+            return display;
+        }
+        return model && headerComponent && headerComponent.textRole.length > 0 ? model[headerComponent.textRole] : undefined;
+    }
+
+    implicitWidth: headerComponent ? headerComponent.width : 0
+    implicitHeight: __table ? __table.__rowHeight : 0
+    padding: 0
+    highlighted: selected
+    Accessible.role: Accessible.Cell
+    Accessible.name: __value === undefined || __value === null ? "" : String(__value)
+    Accessible.selected: selected
+    // The table view is turned around in right-to-left layouts; its cells turn back.
+    transform: Scale {
+        origin.x: delegate.width / 2
+        xScale: delegate.__table && delegate.__table.__mirrored ? -1 : 1
+    }
+
+    onClicked: delegate.forceActiveFocus(Qt.MouseFocusReason)
+
+    background: Rectangle {
+        color: delegate.highlighted ? Plicora.Theme.highlightColor
+             : delegate.hovered && !Plicora.Settings.isMobile ? Qt.alpha(Plicora.Theme.hoverColor, 0.3)
+             : delegate.__table && delegate.__table.alternatingRows && delegate.row % 2 === 1
+               ? Plicora.Theme.alternateBackgroundColor : "transparent"
+    }
+
+    contentItem: AbstractHeaderComponent.CellLoader {
+        modelData: delegate.__value
+        model: delegate.model
+        row: delegate.row
+        column: delegate.column
+        index: delegate.index
+        sourceComponent: delegate.headerComponent ? delegate.headerComponent.itemDelegate : null
+    }
+
+    Rectangle {
+        objectName: "currentFrame"
+        anchors.fill: parent
+        z: 1
+        visible: delegate.current
+        color: "transparent"
+        border.width: 1
+        // Inside a selected cell the frame takes the colour that stands out on the highlight.
+        border.color: delegate.selected ? Plicora.Theme.highlightedTextColor : Plicora.Theme.highlightColor
+    }
+}

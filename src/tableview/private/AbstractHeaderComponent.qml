@@ -75,20 +75,16 @@ QtObject {
         rightPadding: Plicora.Units.largeSpacing
         Accessible.ignored: true
 
+        // The tool tip is attached only once hovered, so that cells that never are carry none.
         HoverHandler {
-            id: hover
-
             enabled: label.truncated
-        }
-
-        // Loaded only while hovered, so that cells that are never hovered carry no tool tip.
-        Loader {
-            active: hover.hovered
-            sourceComponent: Controls.ToolTip {
-                parent: label
-                visible: true
-                delay: Plicora.Units.toolTipDelay
-                text: label.text
+            onHoveredChanged: {
+                const tip = label.Controls.ToolTip;
+                if (hovered) {
+                    tip.delay = Plicora.Units.toolTipDelay;
+                    tip.text = label.text;
+                }
+                tip.visible = hovered;
             }
         }
     }

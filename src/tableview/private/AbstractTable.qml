@@ -135,8 +135,12 @@ Flickable {
         return component.width;
     }
 
-    /*! \internal What the views' column-width providers answer: -1 (the view's default) until the column is loaded. */
+    /*! \internal What the views' column-width providers answer: -1 (the view's default) until the column is loaded, 0 beyond the shown columns. */
     function __provideColumnWidth(column: int): real {
+        // A model column that no header component describes is not shown.
+        if (column >= __columnModel.count) {
+            return 0;
+        }
         if (!__columnsView || !__columnsView.isColumnLoaded(column)) {
             return -1;
         }
@@ -209,7 +213,8 @@ Flickable {
             return;
         }
         selectionModel.clearSelection();
-        const columns = Math.max(1, Math.min(columnCount, __itemModel.columnCount()));
+        // A list table selects by its first column.
+        const columns = __hasCellNavigation ? columnCount : 1;
         for (let c = 0; c < columns; ++c) {
             selectionModel.select(__itemModel.index(0, c), ItemSelectionModel.Select | ItemSelectionModel.Columns);
         }

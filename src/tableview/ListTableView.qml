@@ -38,7 +38,7 @@ import QtQuick.Templates as T
 AbstractTable {
     id: root
 
-    contentWidth: __columnsContentWidth()
+    contentWidth: __columnsWidth
     contentHeight: listView.contentHeight
     __rowCount: listView.count
     __rowsTop: __rowHeight

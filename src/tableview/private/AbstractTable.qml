@@ -76,6 +76,10 @@ Flickable {
     property bool __isShiftModifier: false
     /*! \internal Counts selection changes, so that rows re-evaluate their highlight. */
     property int __selectionRevision: 0
+    /*! \internal */
+    property bool __completed: false
+    /*! \internal The widths of the shown columns, followed so that the views lay their columns out again. */
+    readonly property real __columnsWidth: __columnsContentWidth()
     /*! \internal Columns run from the right. */
     readonly property bool __mirrored: LayoutMirroring.enabled
     /*! \internal The model, when it is an item model. */
@@ -91,13 +95,16 @@ Flickable {
 
     /*! Rebuilds the column model from headerComponents. */
     function updateModel(): void {
-        __columnModel.clear();
+        const columns = [];
         for (let i = 0; i < headerComponents.length; ++i) {
             const component = headerComponents[i];
             if (component && component.visible) {
-                __columnModel.append({ headerComponent: component });
+                columns.push({ headerComponent: component });
             }
         }
+        // One change for the views, however many columns.
+        __columnModel.clear();
+        __columnModel.append(columns);
     }
 
     /*! \internal The header component of a shown column, null outside. */
@@ -333,9 +340,37 @@ Flickable {
     boundsBehavior: Flickable.StopAtBounds
     Accessible.role: Accessible.Table
 
-    onHeaderComponentsChanged: updateModel()
-    Component.onCompleted: updateModel()
+    // While the table is created the list grows one entry at a time: the columns are built once, when it is complete.
+    onHeaderComponentsChanged: if (__completed) updateModel()
+    Component.onCompleted: {
+        __completed = true;
+        updateModel();
+    }
     on__MirroredChanged: __scrollToStart()
+
+    /*! \internal Lays the columns out again after a change of the columns or their widths. */
+    function __relayoutColumns(): void {
+        if (__completed && __columnsView) {
+            // Possibly asked from inside a layout (a list table's header writes widths back): once, later.
+            Qt.callLater(__columnsView.forceLayout);
+        }
+    }
+
+    on__ColumnsWidthChanged: __relayoutColumns()
+
+    Connections {
+        target: root.__columnModel
+
+        function onRowsInserted(): void {
+            root.__relayoutColumns();
+        }
+        function onRowsRemoved(): void {
+            root.__relayoutColumns();
+        }
+        function onRowsMoved(): void {
+            root.__relayoutColumns();
+        }
+    }
 
     Connections {
         target: root.selectionModel

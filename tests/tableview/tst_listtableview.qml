@@ -264,10 +264,13 @@ Item {
             compare(selectedRows(table), data.selected);
             compare(table.selectionModel.currentIndex.row, data.current);
             // The current row is framed while the table has the focus.
-            const frame = findItems(rowAt(table, data.current), "QQuickRectangle").filter(item => item.objectName === "currentFrame")[0];
-            verify(frame.visible);
-            verify(!findItems(rowAt(table, data.current === 0 ? 1 : 0), "QQuickRectangle")
-                   .filter(item => item.objectName === "currentFrame")[0].visible);
+            const frame = rowAt(table, data.current).background.border;
+            compare(frame.width, 1);
+            compare(frame.color, Plicora.Theme.focusColor);
+            compare(rowAt(table, data.current === 0 ? 1 : 0).background.border.width, 0);
+            // Without the focus the frame goes.
+            root.forceActiveFocus();
+            compare(rowAt(table, data.current).background.border.width, 0);
         }
 
         function test_controlANeedsExtendedSelection(): void {

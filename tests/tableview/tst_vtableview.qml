@@ -235,10 +235,11 @@ Item {
             compare(selectedCells(table), data.selected === "all" ? all : data.selected);
             compare(currentCell(table), data.current);
             waitForRendering(table);
-            const frames = findItems(table, "QQuickRectangle").filter(item => item.objectName === "currentFrame" && item.visible);
-            compare(frames.length, 1);
-            compare(frames[0].parent.row, data.current[0]);
-            compare(frames[0].parent.column, data.current[1]);
+            // Only the current cell is framed.
+            const framed = findItems(table, "TableCellDelegate").filter(cell => cell.visible && cell.background.border.width > 0);
+            compare(framed.length, 1);
+            compare([framed[0].row, framed[0].column], data.current);
+            compare(framed[0].background.border.color, framed[0].selected ? Plicora.Theme.highlightedTextColor : Plicora.Theme.highlightColor);
         }
 
         function test_mirrored(): void {

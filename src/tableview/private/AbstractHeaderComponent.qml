@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 import QtQuick
 import QtQuick.Controls as Controls
-import QtQuick.Templates as T
 import org.vexal.plicora as Plicora
 
 /*!
@@ -53,6 +52,8 @@ QtObject {
         property int row: -1
         property int column: -1
         property int index: -1
+        /*! \internal The colour of the default label, set by the cell from its table's colours. */
+        property color textColor: Plicora.Theme.textColor
     }
 
     /*!
@@ -60,20 +61,19 @@ QtObject {
         The label of cells and headers that name no component of their own: the loader's
         modelData, elided, with the whole text in a tool tip while it does not fit.
     */
-    component DefaultLabel: T.Label {
+    component DefaultLabel: Text {
         id: label
 
         readonly property CellLoader _loader: parent as CellLoader
         readonly property var _value: _loader ? _loader.modelData : undefined
 
         text: _value === undefined || _value === null ? "" : String(_value)
-        color: Plicora.Theme.textColor
+        color: _loader ? _loader.textColor : Plicora.Theme.textColor
         elide: Text.ElideRight
         verticalAlignment: Text.AlignVCenter
         horizontalAlignment: Text.AlignLeft
         leftPadding: Plicora.Units.largeSpacing
         rightPadding: Plicora.Units.largeSpacing
-        Accessible.ignored: true
 
         // The tool tip is attached only once hovered, so that cells that never are carry none.
         HoverHandler {

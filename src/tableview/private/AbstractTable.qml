@@ -76,8 +76,26 @@ Flickable {
     property bool __isShiftModifier: false
     /*! \internal Counts selection changes, so that rows re-evaluate their highlight. */
     property int __selectionRevision: 0
+    /*!
+        \internal
+        The colours that rows and cells draw with, read once for the whole table rather than by
+        every cell: a table's cells take the colours of the table.
+    */
+    readonly property color __textColor: Plicora.Theme.textColor
+    /*! \internal */
+    readonly property color __highlightColor: Plicora.Theme.highlightColor
+    /*! \internal */
+    readonly property color __highlightedTextColor: Plicora.Theme.highlightedTextColor
+    /*! \internal Hover tint; transparent on mobile devices, which do not hover. */
+    readonly property color __hoverColor: Plicora.Settings.isMobile ? "transparent" : Qt.alpha(Plicora.Theme.hoverColor, 0.3)
+    /*! \internal */
+    readonly property color __alternateBackgroundColor: Plicora.Theme.alternateBackgroundColor
+    /*! \internal */
+    readonly property color __focusColor: Plicora.Theme.focusColor
     /*! \internal */
     property bool __completed: false
+    /*! \internal Counts changes of the columns, so that cells find their column's component again. */
+    property int __columnsRevision: 0
     /*! \internal The widths of the shown columns, followed so that the views lay their columns out again. */
     readonly property real __columnsWidth: __columnsContentWidth()
     /*! \internal Columns run from the right. */
@@ -350,9 +368,12 @@ Flickable {
 
     /*! \internal Lays the columns out again after a change of the columns or their widths. */
     function __relayoutColumns(): void {
+        ++__columnsRevision;
         if (__completed && __columnsView) {
-            // Possibly asked from inside a layout (a list table's header writes widths back): once, later.
-            Qt.callLater(__columnsView.forceLayout);
+            // A new provider makes the view lay its columns out again at its next polish, once
+            // however many changes come, and also when asked from inside a layout (a list
+            // table's header writes the widths back).
+            __columnsView.columnWidthProvider = (column) => root.__provideColumnWidth(column);
         }
     }
 
@@ -368,6 +389,9 @@ Flickable {
             root.__relayoutColumns();
         }
         function onRowsMoved(): void {
+            root.__relayoutColumns();
+        }
+        function onModelReset(): void {
             root.__relayoutColumns();
         }
     }

@@ -134,6 +134,7 @@ Controls.Control {
                 modelData: delegate.headerComponent.title
                 index: delegate.index
                 column: delegate.index
+                textColor: Plicora.Theme.textColor
                 sourceComponent: delegate.headerComponent.headerDelegate
             }
             Loader {

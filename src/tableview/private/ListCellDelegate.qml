@@ -22,6 +22,8 @@ Controls.Control {
     property var entry
     /*! The row. */
     property int rowIndex: -1
+    /*! \internal The colour of the default label. */
+    property color textColor
 
     /*! \internal */
     readonly property AbstractHeaderComponent __headerComponent: model.headerComponent as AbstractHeaderComponent
@@ -39,6 +41,7 @@ Controls.Control {
         model: cell.entry
         row: cell.rowIndex
         column: cell.index
+        textColor: cell.textColor
         sourceComponent: cell.__headerComponent ? cell.__headerComponent.itemDelegate : null
     }
 }

@@ -3,7 +3,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls as Controls
 import QtQuick.Templates as T
-import org.vexal.plicora as Plicora
 
 /*!
     \qmltype ListRowDelegate
@@ -38,20 +37,16 @@ Controls.ItemDelegate {
 
     background: Rectangle {
         readonly property T.ItemDelegate _control: delegate
+        readonly property AbstractTable _table: delegate.__table
 
-        color: _control.enabled && (_control.pressed || _control.highlighted) ? Plicora.Theme.highlightColor
-             : _control.enabled && _control.hovered && !Plicora.Settings.isMobile ? Qt.alpha(Plicora.Theme.hoverColor, 0.3)
-             : delegate.alternatingRows && delegate.index % 2 === 1 ? Plicora.Theme.alternateBackgroundColor
+        color: !_table ? "transparent"
+             : _control.enabled && (_control.pressed || _control.highlighted) ? _table.__highlightColor
+             : _control.enabled && _control.hovered ? _table.__hoverColor
+             : delegate.alternatingRows && delegate.index % 2 === 1 ? _table.__alternateBackgroundColor
              : "transparent"
-
-        Rectangle {
-            objectName: "currentFrame"
-            anchors.fill: parent
-            visible: delegate.__current && delegate.__table.activeFocus
-            color: "transparent"
-            border.width: 1
-            border.color: Plicora.Theme.focusColor
-        }
+        // The current row, framed while the table has the keyboard focus.
+        border.width: delegate.__current && _table.activeFocus ? 1 : 0
+        border.color: _table ? _table.__focusColor : "transparent"
     }
 
     contentItem: Row {
@@ -65,6 +60,7 @@ Controls.ItemDelegate {
                 rowIndex: delegate.index
                 width: __headerComponent ? __headerComponent.width : 0
                 height: delegate.__table.__rowHeight
+                textColor: delegate.highlighted ? delegate.__table.__highlightedTextColor : delegate.__table.__textColor
             }
         }
     }

@@ -2,7 +2,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls as Controls
-import org.vexal.plicora as Plicora
 
 /*!
     \qmltype TableCellDelegate
@@ -10,7 +9,7 @@ import org.vexal.plicora as Plicora
     \internal
     \brief One cell of a VTableView: the column's item delegate over the cell's value.
 
-    The current cell has a frame in the highlight colour.
+    The current cell has a frame in the highlight colour, drawn by its background.
 
     Accessibility: announced as a cell named by the value it shows.
 */
@@ -30,7 +29,8 @@ Controls.ItemDelegate {
     /*! The cell's model entry. */
     required property var model
     /*! The column's header component. */
-    readonly property AbstractHeaderComponent headerComponent: __table ? __table.__headerComponentAt(column) : null
+    readonly property AbstractHeaderComponent headerComponent: __table && __table.__columnsRevision >= 0
+                                                                ? __table.__headerComponentAt(column) : null
 
     /*! \internal The table that shows the cell. */
     property AbstractTable __table
@@ -59,10 +59,16 @@ Controls.ItemDelegate {
     onClicked: delegate.forceActiveFocus(Qt.MouseFocusReason)
 
     background: Rectangle {
-        color: delegate.highlighted ? Plicora.Theme.highlightColor
-             : delegate.hovered && !Plicora.Settings.isMobile ? Qt.alpha(Plicora.Theme.hoverColor, 0.3)
-             : delegate.__table && delegate.__table.alternatingRows && delegate.row % 2 === 1
-               ? Plicora.Theme.alternateBackgroundColor : "transparent"
+        readonly property AbstractTable _table: delegate.__table
+
+        color: !_table ? "transparent"
+             : delegate.highlighted ? _table.__highlightColor
+             : delegate.hovered ? _table.__hoverColor
+             : _table.alternatingRows && delegate.row % 2 === 1 ? _table.__alternateBackgroundColor
+             : "transparent"
+        // The current cell is framed; inside a selected cell in the colour that stands out on the highlight.
+        border.width: delegate.current ? 1 : 0
+        border.color: !_table ? "transparent" : delegate.selected ? _table.__highlightedTextColor : _table.__highlightColor
     }
 
     contentItem: AbstractHeaderComponent.CellLoader {
@@ -71,17 +77,8 @@ Controls.ItemDelegate {
         row: delegate.row
         column: delegate.column
         index: delegate.index
+        textColor: !delegate.__table ? "black"
+                 : delegate.selected ? delegate.__table.__highlightedTextColor : delegate.__table.__textColor
         sourceComponent: delegate.headerComponent ? delegate.headerComponent.itemDelegate : null
-    }
-
-    Rectangle {
-        objectName: "currentFrame"
-        anchors.fill: parent
-        z: 1
-        visible: delegate.current
-        color: "transparent"
-        border.width: 1
-        // Inside a selected cell the frame takes the colour that stands out on the highlight.
-        border.color: delegate.selected ? Plicora.Theme.highlightedTextColor : Plicora.Theme.highlightColor
     }
 }

@@ -16,6 +16,9 @@
     the whole text in a tool tip while hovered if it does not fit. A cell component sees
     \c modelData (the value), \c model (the row's entry), \c row and \c column; a table
     cell also \c index. A header component sees \c modelData (the title) and \c index.
+    Components declared in a file with \c{pragma ComponentBehavior: Bound} do not see
+    these names; they declare properties of the same names instead (for example
+    \c{property var modelData}), which the table keeps bound to the cell's values.
 
     \code
     ListTableView {

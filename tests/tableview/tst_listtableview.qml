@@ -315,6 +315,47 @@ Item {
             verify(!findItems(underlay.table, "QQuickLoader").some(loader => loader.item instanceof Menu));
         }
 
+        // A narrow table scrolls sideways by wheel and by finger, and never past its content.
+        function test_scrolling_data() {
+            return [
+                { tag: "wheel down", wheel: [0, -120, 0], x: 0, y: 1 },
+                { tag: "wheel sideways", wheel: [-120, 0, 0], x: 1, y: 0 },
+                { tag: "shift wheel", wheel: [0, -120, Qt.ShiftModifier], x: 1, y: 0 },
+                { tag: "finger to the left", drag: [-100, 0], x: 1, y: 0 },
+                { tag: "finger far up", drag: [0, -1000], x: 0, y: 1 }
+            ];
+        }
+
+        function test_scrolling(data) {
+            const table = createTable({ width: 200, height: 150 });
+            compare(table.contentX, 0);
+            compare(table.contentY, 0);
+            if (data.wheel) {
+                mouseWheel(table, 100, 100, data.wheel[0], data.wheel[1], Qt.NoButton, data.wheel[2]);
+            } else {
+                const touch = touchEvent(table);
+                touch.press(0, table, 150, 120).commit();
+                for (let i = 1; i <= 10; ++i) {
+                    touch.move(0, table, 150 + data.drag[0] * i / 10, 120 + data.drag[1] * i / 10).commit();
+                }
+                touch.release(0, table, 150 + data.drag[0], 120 + data.drag[1]).commit();
+            }
+            compare(table.contentX > 0, data.x > 0);
+            compare(table.contentY > 0, data.y > 0);
+            verify(table.contentX <= table.contentWidth - table.width);
+            verify(table.contentY <= table.contentHeight - table.height);
+        }
+
+        function test_mirroredStartsAtTheRight(): void {
+            const table = createTable({ width: 200, height: 150 });
+            table.LayoutMirroring.enabled = true;
+            table.LayoutMirroring.childrenInherit = true;
+            compare(table.contentX, table.contentWidth - table.width);
+            waitForRendering(table);
+            const first = cellAt(table, 0, 0);
+            compare(first.mapToItem(table, first.width, 0).x, table.width);
+        }
+
         function test_mirrored(): void {
             const table = createTable();
             table.LayoutMirroring.enabled = true;

@@ -43,10 +43,14 @@ QtObject {
 
     /*!
         \internal
-        What a cell's or header's content sees: the loader is the context object of what it
-        loads, so these names resolve unqualified in the loaded component.
+        What a cell's or header's content sees. The loader is the context object of what it
+        loads, so these names resolve unqualified in the loaded component; a component bound
+        to the file it is declared in (pragma ComponentBehavior: Bound) does not see them, and
+        declares properties of these names instead, which the loader keeps bound.
     */
     component CellLoader: Loader {
+        id: loader
+
         property var modelData
         property var model
         property int row: -1
@@ -54,6 +58,29 @@ QtObject {
         property int index: -1
         /*! \internal The colour of the default label, set by the cell from its table's colours. */
         property color textColor: Plicora.Theme.textColor
+
+        onLoaded: {
+            const content = loader.item as QtObject;
+            // The default label reads the loader itself.
+            if (!content || content instanceof DefaultLabel) {
+                return;
+            }
+            if ("modelData" in content) {
+                content.modelData = Qt.binding(() => loader.modelData);
+            }
+            if ("model" in content) {
+                content.model = Qt.binding(() => loader.model);
+            }
+            if ("row" in content) {
+                content.row = Qt.binding(() => loader.row);
+            }
+            if ("column" in content) {
+                content.column = Qt.binding(() => loader.column);
+            }
+            if ("index" in content) {
+                content.index = Qt.binding(() => loader.index);
+            }
+        }
     }
 
     /*!

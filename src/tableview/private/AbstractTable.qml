@@ -464,21 +464,34 @@ Flickable {
         event.accepted = false;
     }
 
+    /*! \internal Scrolls by a distance, within the content. */
+    function __scrollBy(dx: real, dy: real): void {
+        contentX = Math.max(0, Math.min(Math.max(0, contentWidth - width), contentX + dx));
+        contentY = Math.max(0, Math.min(Math.max(0, contentHeight - height), contentY + dy));
+    }
+
     // The table is not dragged with a mouse; the wheel and touch screens scroll it.
     WheelHandler {
         parent: root
+        orientation: Qt.Vertical
         acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
         onWheel: (event) => {
-            const dx = event.pixelDelta.x !== 0 ? event.pixelDelta.x : event.angleDelta.x / 120 * root.__rowHeight * 3;
-            const dy = event.pixelDelta.y !== 0 ? event.pixelDelta.y : event.angleDelta.y / 120 * root.__rowHeight * 3;
+            const delta = event.pixelDelta.y !== 0 ? event.pixelDelta.y : event.angleDelta.y / 120 * root.__rowHeight * 3;
             // A wheel without a horizontal axis scrolls sideways with Shift.
-            const sideways = (event.modifiers & Qt.ShiftModifier) !== 0 && dx === 0;
-            const maxX = Math.max(0, root.contentWidth - root.width);
-            const maxY = Math.max(0, root.contentHeight - root.height);
-            root.contentX = Math.max(0, Math.min(maxX, root.contentX - (sideways ? dy : dx)));
-            if (!sideways) {
-                root.contentY = Math.max(0, Math.min(maxY, root.contentY - dy));
+            if ((event.modifiers & Qt.ShiftModifier) !== 0) {
+                root.__scrollBy(root.__mirrored ? delta : -delta, 0);
+            } else {
+                root.__scrollBy(0, -delta);
             }
+        }
+    }
+    WheelHandler {
+        parent: root
+        orientation: Qt.Horizontal
+        acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
+        onWheel: (event) => {
+            const delta = event.pixelDelta.x !== 0 ? event.pixelDelta.x : event.angleDelta.x / 120 * root.__rowHeight * 3;
+            root.__scrollBy(-delta, 0);
         }
     }
     DragHandler {
@@ -498,11 +511,7 @@ Flickable {
             if (!active) {
                 return;
             }
-            const maxX = Math.max(0, root.contentWidth - root.width);
-            const maxY = Math.max(0, root.contentHeight - root.height);
-            const dx = root.__mirrored ? -activeTranslation.x : activeTranslation.x;
-            root.contentX = Math.max(0, Math.min(maxX, _start.x - dx));
-            root.contentY = Math.max(0, Math.min(maxY, _start.y - activeTranslation.y));
+            root.__scrollBy(_start.x - activeTranslation.x - root.contentX, _start.y - activeTranslation.y - root.contentY);
         }
     }
 

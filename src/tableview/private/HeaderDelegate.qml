@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls as Controls
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import org.vexal.plicora as Plicora
@@ -17,7 +16,7 @@ import org.vexal.plicora as Plicora
 
     Accessibility: announced as a column header named by the column's title.
 */
-Controls.Control {
+T.Control {
     id: delegate
 
     /*! The column's position in the column model. */

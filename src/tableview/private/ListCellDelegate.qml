@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls as Controls
+import QtQuick.Templates as T
 
 /*!
     \qmltype ListCellDelegate
@@ -11,7 +11,7 @@ import QtQuick.Controls as Controls
 
     Accessibility: announced as a cell named by the value it shows.
 */
-Controls.Control {
+T.Control {
     id: cell
 
     /*! The column. */

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls as Controls
 import QtQuick.Templates as T
 
 /*!
@@ -12,7 +11,7 @@ import QtQuick.Templates as T
 
     Accessibility: announced as a row; its cells as cells.
 */
-Controls.ItemDelegate {
+T.ItemDelegate {
     id: delegate
 
     /*! The row's model entry. */

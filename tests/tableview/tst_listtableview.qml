@@ -273,6 +273,35 @@ Item {
             compare(rowAt(table, data.current).background.border.width, 0);
         }
 
+        // A click gives the table the focus, so that the keys go on from the clicked row.
+        function test_keysAfterClick(): void {
+            const table = createTable();
+            mouseClick(rowAt(table, 1));
+            verify(table.activeFocus);
+            keyClick(Qt.Key_Down);
+            compare(selectedRows(table), [2]);
+            compare(rowAt(table, 2).background.border.width, 1);
+        }
+
+        function test_sidewaysKeysScroll_data() {
+            return [
+                { tag: "left to right", mirrored: false },
+                { tag: "right to left", mirrored: true }
+            ];
+        }
+
+        function test_sidewaysKeysScroll(data) {
+            const table = createTable({ width: 200, height: 150 });
+            table.LayoutMirroring.enabled = data.mirrored;
+            table.forceActiveFocus();
+            const start = table.contentX;
+            keyClick(data.mirrored ? Qt.Key_Left : Qt.Key_Right);
+            verify(data.mirrored ? table.contentX < start : table.contentX > start);
+            keyClick(data.mirrored ? Qt.Key_Right : Qt.Key_Left);
+            compare(table.contentX, start);
+            verify(!table.selectionModel.hasSelection);
+        }
+
         function test_controlANeedsExtendedSelection(): void {
             const table = createTable({ selectionMode: TableView.SingleSelection });
             table.forceActiveFocus();

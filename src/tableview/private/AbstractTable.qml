@@ -423,11 +423,20 @@ Flickable {
         case Qt.Key_Down:
             root.__moveCurrent(1, 0);
             break;
+        // A list table has no current column: there the keys scroll sideways.
         case Qt.Key_Left:
-            root.__moveCurrent(0, -forward);
+            if (root.__hasCellNavigation) {
+                root.__moveCurrent(0, -forward);
+            } else {
+                root.__scrollBy(-Plicora.Units.gridUnit * 4, 0);
+            }
             break;
         case Qt.Key_Right:
-            root.__moveCurrent(0, forward);
+            if (root.__hasCellNavigation) {
+                root.__moveCurrent(0, forward);
+            } else {
+                root.__scrollBy(Plicora.Units.gridUnit * 4, 0);
+            }
             break;
         case Qt.Key_PageUp:
             root.__moveCurrent(-pageRows, 0);

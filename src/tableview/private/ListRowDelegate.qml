@@ -32,7 +32,8 @@ T.ItemDelegate {
     hoverEnabled: true
     Accessible.role: Accessible.Row
 
-    onClicked: delegate.forceActiveFocus(Qt.MouseFocusReason)
+    // The table holds the focus for its rows, so that its keys go on from the clicked row.
+    onClicked: (delegate.__table ?? delegate).forceActiveFocus(Qt.MouseFocusReason)
 
     background: Rectangle {
         readonly property T.ItemDelegate _control: delegate

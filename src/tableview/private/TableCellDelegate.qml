@@ -56,7 +56,8 @@ T.ItemDelegate {
         xScale: delegate.__table && delegate.__table.__mirrored ? -1 : 1
     }
 
-    onClicked: delegate.forceActiveFocus(Qt.MouseFocusReason)
+    // The table holds the focus for its cells, so that its keys go on from the clicked cell.
+    onClicked: (delegate.__table ?? delegate).forceActiveFocus(Qt.MouseFocusReason)
 
     background: Rectangle {
         readonly property AbstractTable _table: delegate.__table

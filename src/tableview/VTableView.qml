@@ -50,26 +50,22 @@ AbstractTable {
             return;
         }
         const modifiers = root.__isControlModifier || root.__isShiftModifier;
-        const cells = [];
         if (root.selectionBehavior === TableView.SelectRows) {
             if (modifiers) {
                 root.__selectRow(row);
                 return;
             }
+            const cells = [];
             for (let c = 0; c < root.columnCount; ++c) {
                 cells.push(Qt.point(c, row));
             }
-        } else {
-            if (modifiers) {
-                root.__selectColumn(column);
-                return;
-            }
-            for (let r = 0; r < root.rowCount; ++r) {
-                cells.push(Qt.point(column, r));
-            }
+            root.__selectLine(cells);
+            root.__anchor = Qt.point(column, row);
+        } else if (modifiers) {
+            root.__selectColumn(column);
+        } else if (root.rowCount > 0) {
+            root.__selectWholeColumn(column);
         }
-        root.__selectLine(cells);
-        root.__anchor = Qt.point(column, row);
     }
 
     Item {

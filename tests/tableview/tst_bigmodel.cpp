@@ -6,6 +6,7 @@
 #include "testsetup.h"
 
 #include <QAbstractItemModelTester>
+#include <QItemSelectionModel>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -142,6 +143,34 @@ private Q_SLOTS:
               qlonglong(delegates.size()), rowCount, limit);
         QVERIFY2(delegates.size() <= limit, qPrintable(QString::number(delegates.size())));
         QVERIFY(delegates.size() >= (viewportRows - 2) * columnsPerDelegate);
+    }
+
+    // Selecting a whole column or everything of a long table is one range for the
+    // selection model, not a hundred thousand cells.
+    void selectsLongColumns()
+    {
+        NumbersModel model(rowCount, columnCount);
+        QQmlComponent component(&m_engine);
+        component.setData(tableSource("VTableView", false), QUrl(u"bigmodel.qml"_s));
+        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+        std::unique_ptr<QObject> table(component.createWithInitialProperties({
+            {u"model"_s, QVariant::fromValue(&model)},
+            {u"selectionBehavior"_s, 3}, // TableView.SelectColumns
+        }));
+        QVERIFY(table);
+        auto *selection = table->property("selectionModel").value<QItemSelectionModel *>();
+        QVERIFY(selection);
+
+        QVERIFY(QMetaObject::invokeMethod(table.get(), "cellClicked", Q_ARG(int, 10), Q_ARG(int, 2)));
+        QVERIFY(selection->isColumnSelected(2));
+        QVERIFY(!selection->isColumnSelected(1));
+        QCOMPARE(selection->currentIndex(), model.index(rowCount - 1, 2));
+
+        QVERIFY(QMetaObject::invokeMethod(table.get(), "__selectAll"));
+        for (int column = 0; column < columnCount; ++column) {
+            QVERIFY(selection->isColumnSelected(column));
+        }
+        QCOMPARE(selection->currentIndex(), model.index(rowCount - 1, 2));
     }
 
 private:

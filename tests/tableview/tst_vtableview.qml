@@ -174,6 +174,18 @@ Item {
                   selected: [[1, 0], [1, 1], [1, 2], [3, 0], [3, 1], [3, 2]], current: [3, 2] },
                 { tag: "column", behavior: TableView.SelectColumns, mode: extended,
                   clicks: [[1, 1, 0]], selected: [[0, 1], [1, 1], [2, 1], [3, 1], [4, 1]], current: [4, 1] },
+                { tag: "column, another column", behavior: TableView.SelectColumns, mode: extended,
+                  clicks: [[1, 1, 0], [2, 2, 0]], selected: [[0, 2], [1, 2], [2, 2], [3, 2], [4, 2]], current: [4, 2] },
+                { tag: "column, control adds a column", behavior: TableView.SelectColumns, mode: extended,
+                  clicks: [[1, 0, 0], [3, 2, Qt.ControlModifier]],
+                  selected: [[0, 0], [0, 2], [1, 0], [1, 2], [2, 0], [2, 2], [3, 0], [3, 2], [4, 0], [4, 2]], current: [4, 2] },
+                { tag: "column, control removes the last", behavior: TableView.SelectColumns, mode: extended,
+                  clicks: [[1, 1, 0], [3, 1, Qt.ControlModifier]], selected: [], current: [-1, -1] },
+                { tag: "column, shift spans columns", behavior: TableView.SelectColumns, mode: extended,
+                  clicks: [[1, 0, 0], [2, 1, Qt.ShiftModifier]],
+                  selected: [[0, 0], [0, 1], [1, 0], [1, 1], [2, 0], [2, 1], [3, 0], [3, 1], [4, 0], [4, 1]], current: [4, 0] },
+                { tag: "column, single", behavior: TableView.SelectColumns, mode: TableView.SingleSelection,
+                  clicks: [[1, 0, 0], [2, 1, Qt.ControlModifier]], selected: [[0, 1], [1, 1], [2, 1], [3, 1], [4, 1]], current: [4, 1] },
                 { tag: "disabled", behavior: TableView.SelectionDisabled, mode: extended,
                   clicks: [[1, 1, 0]], selected: [], current: [-1, -1] }
             ];

@@ -202,11 +202,45 @@ Flickable {
         }
     }
 
-    /*! \internal Applies __selectCell to every cell of a column. */
+    /*!
+        \internal
+        Applies __selectCell to every cell of a column, with the same result, but a column
+        at a time: cell by cell, a column of a long model would take the selection model
+        quadratic time.
+    */
     function __selectColumn(column: int): void {
-        for (let row = 0; row < rowCount; ++row) {
-            __selectCell(row, column);
+        if (!selectionModel || selectionBehavior === TableView.SelectionDisabled || !__itemModel || rowCount === 0) {
+            return;
         }
+        const single = selectionMode === TableView.SingleSelection;
+        const top = __itemModel.index(0, column);
+        const bottom = __itemModel.index(rowCount - 1, column);
+        if (__isControlModifier && !single) {
+            selectionModel.select(top, ItemSelectionModel.Toggle | ItemSelectionModel.Columns);
+            selectionModel.setCurrentIndex(bottom, ItemSelectionModel.NoUpdate);
+            if (!selectionModel.hasSelection) {
+                selectionModel.clear();
+                selectionModel.clearCurrentIndex();
+            }
+            __anchor = Qt.point(column, rowCount - 1);
+        } else if (__isShiftModifier && !single) {
+            // Every row from the current cell's column to this one: the union of the rectangles.
+            const current = selectionModel.currentIndex;
+            const from = current.valid ? current.column : 0;
+            for (let c = Math.min(from, column); c <= Math.max(from, column); ++c) {
+                selectionModel.select(__itemModel.index(0, c), ItemSelectionModel.Select | ItemSelectionModel.Columns);
+            }
+        } else {
+            __selectWholeColumn(column);
+        }
+    }
+
+    /*! \internal Clears the selection, selects a whole column and makes its last cell current. */
+    function __selectWholeColumn(column: int): void {
+        selectionModel.clearCurrentIndex();
+        selectionModel.select(__itemModel.index(0, column), ItemSelectionModel.ClearAndSelect | ItemSelectionModel.Columns);
+        selectionModel.setCurrentIndex(__itemModel.index(rowCount - 1, column), ItemSelectionModel.NoUpdate);
+        __anchor = Qt.point(column, rowCount - 1);
     }
 
     /*! \internal Adds every cell of the rectangle between two cells, both included. */

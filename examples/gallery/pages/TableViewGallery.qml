@@ -100,6 +100,7 @@ Item {
             text: "ListTableView: click a header to sort, drag the name and city headers to move them"
             font.bold: true
             wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignLeft
         }
 
         ListTableView {
@@ -171,6 +172,7 @@ Item {
             text: "VTableView: click, Control-click or Shift-click cells; arrows move the current cell"
             font.bold: true
             wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignLeft
         }
 
         VTableView {

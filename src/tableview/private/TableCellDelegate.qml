@@ -68,7 +68,7 @@ T.ItemDelegate {
              : _table.alternatingRows && delegate.row % 2 === 1 ? _table.__alternateBackgroundColor
              : "transparent"
         // The current cell is framed; inside a selected cell in the colour that stands out on the highlight.
-        border.width: delegate.current ? 1 : 0
+        border.width: delegate.current ? (delegate.selected ? 2 : 1) : 0
         border.color: !_table ? "transparent" : delegate.selected ? _table.__highlightedTextColor : _table.__highlightColor
     }
 

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Templates as T
+
+/*!
+    \qmltype ListRowDelegate
+    \inqmlmodule org.vexal.plicoraaddons.tableview
+    \internal
+    \brief One row of a ListTableView: a cell per column of the table.
+
+    Accessibility: announced as a row; its cells as cells.
+*/
+T.ItemDelegate {
+    id: delegate
+
+    /*! The row's model entry. */
+    required property var model
+    /*! The row. */
+    required property int index
+    /*! Odd rows use the alternate background colour. */
+    property bool alternatingRows: false
+
+    /*! \internal The table that shows the row. */
+    property AbstractTable __table
+    /*! \internal The row is the table's current one, drawn with a frame while the table has the keyboard focus. */
+    readonly property bool __current: __table !== null && __table.__selectionRevision >= 0 && __table.selectionModel !== null
+                                      && __table.selectionModel.currentIndex.row === index
+
+    padding: 0
+    height: __table ? __table.__rowHeight : implicitHeight
+    hoverEnabled: true
+    Accessible.role: Accessible.Row
+
+    // The table holds the focus for its rows, so that its keys go on from the clicked row.
+    onClicked: (delegate.__table ?? delegate).forceActiveFocus(Qt.MouseFocusReason)
+
+    background: Rectangle {
+        readonly property T.ItemDelegate _control: delegate
+        readonly property AbstractTable _table: delegate.__table
+
+        color: !_table ? "transparent"
+             : _control.enabled && (_control.pressed || _control.highlighted) ? _table.__highlightColor
+             : _control.enabled && _control.hovered ? _table.__hoverColor
+             : delegate.alternatingRows && delegate.index % 2 === 1 ? _table.__alternateBackgroundColor
+             : "transparent"
+        // The current row, framed while the table has the keyboard focus.
+        border.width: delegate.__current && _table.activeFocus ? 1 : 0
+        border.color: _table ? _table.__focusColor : "transparent"
+    }
+
+    contentItem: Row {
+        spacing: 0
+
+        Repeater {
+            model: delegate.__table ? delegate.__table.__columnModel : null
+
+            ListCellDelegate {
+                entry: delegate.model
+                rowIndex: delegate.index
+                width: __headerComponent ? __headerComponent.width : 0
+                height: delegate.__table.__rowHeight
+                textColor: delegate.highlighted ? delegate.__table.__highlightedTextColor : delegate.__table.__textColor
+            }
+        }
+    }
+}

@@ -25,9 +25,9 @@ import QtQuick.Templates as T
 AbstractTable {
     id: root
 
-    /*! A cell was clicked. */
+    /*! The cell at \a row and \a column was clicked. */
     signal cellClicked(int row, int column)
-    /*! A cell was double clicked. */
+    /*! The cell at \a row and \a column was double clicked. */
     signal cellDoubleClicked(int row, int column)
 
     /*! \internal The widest that the content can scroll. */

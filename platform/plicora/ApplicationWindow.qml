@@ -23,6 +23,9 @@ import QtQuick.Templates as T
  *   Messages shown while one is visible wait their turn.
  * - hidePassiveNotification(): hides it and drops the waiting ones.
  *
+ * The window's `palette` holds the theme's colours, so that Qt Quick Controls
+ * created in it at any time follow the colour scheme.
+ *
  * The content mirrors itself when the application's layout direction is
  * right-to-left.
  *
@@ -74,6 +77,11 @@ T.ApplicationWindow {
     }
 
     ApplicationWindowRegistration {
+        window: root
+    }
+
+    // Controls read their window's palette, not the application's.
+    WindowPalette {
         window: root
     }
 

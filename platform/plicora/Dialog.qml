@@ -15,7 +15,9 @@ import QtQuick.Templates as T
  * - preferredWidth, preferredHeight: the size the dialog asks for; it never
  *   grows beyond the window, less a margin. Unset (-1), the content decides.
  * - padding: around the content (Units.largeSpacing).
- * Escape closes it, as does a click outside.
+ * Escape closes it, as does a click outside. The whole dialog, content
+ * included, mirrors itself when the application's layout direction is
+ * right-to-left.
  *
  * Accessibility: announced as a dialog (the popup's own role) named after
  * its title; its buttons are reached with Tab, focus starts inside it.
@@ -111,6 +113,20 @@ T.Dialog {
     }
 
     background: DialogBackground {}
+
+    // The popup's own item, which holds the header, the content and the
+    // footer, lies in the overlay, out of reach of any item's mirroring: it
+    // follows the application's direction.
+    Binding {
+        target: root.contentItem ? root.contentItem.parent : null
+        property: "LayoutMirroring.enabled"
+        value: Application.layoutDirection === Qt.RightToLeft
+    }
+    Binding {
+        target: root.contentItem ? root.contentItem.parent : null
+        property: "LayoutMirroring.childrenInherit"
+        value: true
+    }
 
     T.Overlay.modal: Rectangle {
         color: "#59000000"

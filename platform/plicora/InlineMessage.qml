@@ -6,8 +6,8 @@ import QtQuick.Templates as T
 /*!
  * A message shown among a page's content (a failed save beside its form, a
  * hint above a list): an icon and a tinted frame by kind, the text, optional
- * actions and an optional close button. Showing and hiding it, by setting
- * `visible`, fades and folds it in and out.
+ * actions and an optional close button. Showing it, by setting `visible`,
+ * fades and unfolds it; hiding it takes it away at once.
  *
  * - type: a MessageType value (Information by default).
  * - text: the message; rich text links report themselves through
@@ -38,7 +38,7 @@ T.Control {
     signal linkHovered(string link)
     signal linkActivated(string link)
 
-    // 0 folded away, 1 fully shown; only animated while visibility changes.
+    // 0 folded away, 1 fully shown; only animated while it is being shown.
     property real _shown: 1
 
     readonly property color _typeColor: {
@@ -77,10 +77,11 @@ T.Control {
     Accessible.role: Accessible.AlertMessage
     Accessible.name: root.text
 
+    // Showing it unfolds it; hiding it takes it away at once, so that
+    // layouts and bindings that follow `visible` move with it, not after a
+    // fold.
     Behavior on visible {
-        id: visibility
-
-        enabled: Units.longDuration > 0
+        enabled: Units.longDuration > 0 && !root.visible
         SequentialAnimation {
             PropertyAction {
                 target: root
@@ -90,20 +91,10 @@ T.Control {
             NumberAnimation {
                 target: root
                 property: "_shown"
-                from: visibility.targetValue ? 0 : root._shown
-                to: visibility.targetValue ? 1 : 0
+                from: 0
+                to: 1
                 duration: Units.longDuration
                 easing.type: Easing.InOutQuad
-            }
-            PropertyAction {
-                target: root
-                property: "visible"
-                value: visibility.targetValue
-            }
-            PropertyAction {
-                target: root
-                property: "_shown"
-                value: 1
             }
         }
     }

@@ -32,7 +32,10 @@ import QtQuick.Templates as T
  * - pushDialogLayer(page, properties, windowProperties): the page in a
  *   dialog window on the desktop (windowProperties: width, height, title,
  *   ...), as a layer on phones (Settings.isMobile); returns the page, whose
- *   closeDialog() closes it again.
+ *   closeDialog() closes it again. The page may be any item: one with a
+ *   `title` property gives the window its title, and a page row (or any item
+ *   declaring `_closeHandler`) gets closeDialog() as a page does.
+ * - closeDialog(): closes the dialog or layer that this row was shown in.
  * - globalToolBar.style (ApplicationHeaderStyle), .showNavigationButtons,
  *   .preferredHeight (the height of page headers).
  * - goBack(), goForward(): what the back and forward buttons do. Back closes
@@ -120,11 +123,13 @@ T.Control {
         clip: true
 
         onCurrentItemChanged: {
-            const page = layerStack.currentItem as Page;
-            if (!page || page === columnsArea)
+            const layer = layerStack.currentItem;
+            if (!layer || layer === columnsArea)
                 return;
-            if (!page._closeHandler)
-                page._closeHandler = () => root._removeLayer(page);
+            root._setCloseHandler(layer, () => root._removeLayer(layer));
+            const page = layer as Page;
+            if (!page)
+                return;
             if (!page.header && root._style !== ApplicationHeaderStyle.None) {
                 page.header = layerHeaderComponent.createObject(page, {
                     page: page
@@ -380,6 +385,27 @@ T.Control {
     Component.onDestruction: {
         for (const column of root._columns)
             root._releaseColumn(column);
+    }
+
+    // Set by whoever showed the row in a dialog or layer: what closes it.
+    property var _closeHandler: null
+
+    //! Closes the dialog or layer that the row was shown in, as a page's
+    //! closeDialog() does; elsewhere it does nothing.
+    function closeDialog(): void {
+        const close = root._closeHandler;
+        if (typeof close === "function")
+            close();
+    }
+
+    // Gives an item shown in a dialog or layer what closes it: pages and page
+    // rows, and any item that declares a _closeHandler property of its own.
+    function _setCloseHandler(item: Item, handler: var): void {
+        if (!item || !("_closeHandler" in item))
+            return;
+        if (handler && typeof Reflect.get(item, "_closeHandler") === "function")
+            return;
+        Reflect.set(item, "_closeHandler", handler);
     }
 
     //! The page at index, or null.

@@ -12,6 +12,8 @@ import QtQuick
  *   the title (a search field, say).
  * - flickable: what scrolls, for applications that move or watch it.
  * - Page Up, Page Down, Home and End scroll while the page has focus.
+ * - An item inside the page that takes the keyboard focus (by Tab, say) is
+ *   scrolled into view.
  *
  * Accessibility: announced as a pane named after its title; the scroll bar
  * is announced as a scroll bar.
@@ -25,6 +27,39 @@ Page {
 
     property Flickable _ownFlickable: null
     property Item _mainItem: null
+    readonly property Item _focusItem: root.Window.activeFocusItem
+
+    on_FocusItemChanged: root._showFocusItem()
+
+    // Scrolls the least that brings the focused item, with a little room
+    // around it, into view; items outside the scrolled content are left.
+    function _showFocusItem(): void {
+        const item = root._focusItem;
+        const f = root.flickable;
+        if (!item || !f || item === f)
+            return;
+        let inside = false;
+        for (let p = item.parent; p; p = p.parent) {
+            if (p === f.contentItem) {
+                inside = true;
+                break;
+            }
+            if (p === root)
+                break;
+        }
+        if (!inside)
+            return;
+        const top = item.mapToItem(f.contentItem, 0, 0).y;
+        const bottom = top + item.height;
+        const room = Units.smallSpacing;
+        const last = Math.max(f.originY, f.originY + f.contentHeight - f.height);
+        let y = f.contentY;
+        if (bottom + room > y + f.height)
+            y = bottom + room - f.height;
+        if (top - room < y)
+            y = top - room;
+        f.contentY = Math.max(f.originY, Math.min(last, y));
+    }
 
     contentItem: Item {
         id: area
@@ -53,6 +88,11 @@ Page {
                 y: root.topPadding
                 width: scroller.width - root.leftPadding - root.rightPadding
                 height: root._mainItem ? Math.max(root._mainItem.implicitHeight, root._mainItem.height) : childrenRect.height
+
+                // Bound as soon as the content is added, while the page is
+                // still being created: the content then lays itself out once,
+                // at its final width, rather than once more afterwards.
+                onChildrenChanged: root._adoptContent()
             }
         }
 
@@ -93,7 +133,9 @@ Page {
         event.accepted = true;
     }
 
-    Component.onCompleted: {
+    function _adoptContent(): void {
+        if (root._ownFlickable)
+            return;
         for (const child of holder.children) {
             if (child instanceof Flickable) {
                 root._ownFlickable = child as Flickable;

@@ -40,6 +40,8 @@ T.TextField {
     hoverEnabled: true
     selectByMouse: true
     verticalAlignment: TextInput.AlignVCenter
+    // Set, rather than left to the text, so that it mirrors with the layout.
+    horizontalAlignment: TextInput.AlignLeft
 
     color: root.enabled ? Theme.textColor : Theme.disabledTextColor
     placeholderTextColor: Theme.disabledTextColor
@@ -83,7 +85,9 @@ T.TextField {
         font: root.font
         color: root.placeholderTextColor
         verticalAlignment: root.verticalAlignment
-        horizontalAlignment: root._mirrored ? Text.AlignRight : Text.AlignLeft
+        // Mirrored with the field, like the field's own text.
+        LayoutMirroring.enabled: root._mirrored
+        horizontalAlignment: Text.AlignLeft
         elide: Text.ElideRight
         visible: !root.length && !root.preeditText
         Accessible.ignored: true

@@ -1,0 +1,237 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+// How the framework's windows look under an application palette and layout
+// direction that QML cannot set: the theme's colours in the controls of the
+// style, in whichever order the window and the colour scheme come, and the
+// mirroring of the texts that popups and dialogs show.
+#include "testsetup.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPalette>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <cmath>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+QPalette darkPalette()
+{
+    QPalette p;
+    p.setColor(QPalette::Window, QColor(0x20, 0x22, 0x26));
+    p.setColor(QPalette::WindowText, QColor(0xe6, 0xe8, 0xeb));
+    p.setColor(QPalette::Base, QColor(0x14, 0x16, 0x19));
+    p.setColor(QPalette::AlternateBase, QColor(0x20, 0x22, 0x26));
+    p.setColor(QPalette::Text, QColor(0xe6, 0xe8, 0xeb));
+    p.setColor(QPalette::Button, QColor(0x2b, 0x2e, 0x33));
+    p.setColor(QPalette::ButtonText, QColor(0xe6, 0xe8, 0xeb));
+    p.setColor(QPalette::Highlight, QColor(0x3d, 0xae, 0xe9));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::ToolTipBase, QColor(0x2b, 0x2e, 0x33));
+    p.setColor(QPalette::ToolTipText, QColor(0xe6, 0xe8, 0xeb));
+    p.setColor(QPalette::Link, QColor(0x1d, 0x99, 0xf3));
+    // What a careless dark palette leaves: frame roles as dark as the window.
+    p.setColor(QPalette::Mid, QColor(0x26, 0x28, 0x2d));
+    p.setColor(QPalette::Dark, QColor(0x10, 0x11, 0x13));
+    return p;
+}
+
+// A window with a button and a check box of the style in use.
+const auto windowSource = uR"(
+import QtQuick
+import QtQuick.Controls as Controls
+import org.vexal.plicora as Plicora
+Plicora.ApplicationWindow {
+    property Item button: button
+    width: 300
+    height: 200
+    Controls.Button { id: button; parent: contentItem; x: 10; y: 10; width: 120; height: 40; text: "" }
+}
+)"_s;
+
+double luminance(const QColor &c)
+{
+    const auto channel = [](double v) {
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+}
+
+class TestWindowLook : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        m_engine = std::make_unique<QQmlEngine>();
+        PlicoraTest::prepareEngine(m_engine.get());
+    }
+
+    void cleanup()
+    {
+        m_windows.clear();
+        m_engine.reset();
+        QGuiApplication::setPalette(QPalette());
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+
+    // A window made in dark and a window switched to dark after it was made
+    // draw their controls alike, in the theme's colours, not the style's.
+    void darkReachesControlsInBothOrders()
+    {
+        QGuiApplication::setPalette(darkPalette());
+        QQuickWindow *madeInDark = create(windowSource);
+        QVERIFY(madeInDark);
+
+        QGuiApplication::setPalette(QPalette());
+        QQuickWindow *switched = create(windowSource);
+        QVERIFY(switched);
+        const QImage light = grab(switched);
+        QGuiApplication::setPalette(darkPalette());
+        const QImage switchedImage = grab(switched);
+        const QImage madeImage = grab(madeInDark);
+
+        const QPoint window(250, 150);
+        const QPoint button(70, 30);
+        QCOMPARE(madeImage.pixelColor(window), QColor(0x20, 0x22, 0x26));
+        QCOMPARE(switchedImage.pixelColor(window), madeImage.pixelColor(window));
+        QCOMPARE(switchedImage.pixelColor(button), madeImage.pixelColor(button));
+        QVERIFY2(luminance(madeImage.pixelColor(button)) < 0.1, "the button is dark in the dark scheme");
+        QVERIFY(luminance(light.pixelColor(button)) > 0.5);
+        // Frame roles stand out from the window even where the application
+        // palette's do not.
+        const QPalette palette = paletteOf(switched);
+        const double window_ = luminance(palette.color(QPalette::Window));
+        const double mid = luminance(palette.color(QPalette::Mid));
+        QVERIFY2((qMax(window_, mid) + 0.05) / (qMin(window_, mid) + 0.05) >= 3.0, "mid against window at least 3:1");
+        QVERIFY(palette.color(QPalette::Disabled, QPalette::ButtonText) != palette.color(QPalette::Active, QPalette::ButtonText));
+    }
+
+    // Items made while the first window's children are made find it already.
+    void applicationWindowAnswersDuringConstruction()
+    {
+        QQuickWindow *window = create(uR"(
+import QtQuick
+import org.vexal.plicora as Plicora
+Plicora.ApplicationWindow {
+    property bool found: probe.found
+    Item { id: probe; property bool found: applicationWindow() !== null && applicationWindow().pageStack !== undefined }
+}
+)"_s);
+        QVERIFY(window);
+        QVERIFY(window->property("found").toBool());
+    }
+
+    // Texts in the overlay and in headings follow a right-to-left application.
+    void rightToLeftMirrorsDialogsAndHeadings()
+    {
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        QQuickWindow *window = create(uR"(
+import QtQuick
+import org.vexal.plicora as Plicora
+Plicora.ApplicationWindow {
+    property Item heading: heading
+    property Item inner: inner
+    property Item search: search
+    property QtObject dialog: dialog
+    width: 400
+    height: 300
+    pageStack.initialPage: Plicora.Page {
+        Column {
+            width: parent.width
+            Plicora.Heading { id: heading; width: parent.width; text: "Title" }
+            Plicora.SearchField { id: search; width: parent.width }
+        }
+    }
+    Plicora.Dialog {
+        id: dialog
+        title: "Dialog"
+        Item { id: inner; implicitWidth: 200; implicitHeight: 20 }
+    }
+}
+)"_s);
+        QVERIFY(window);
+        auto *heading = window->property("heading").value<QQuickItem *>();
+        QCOMPARE(heading->property("effectiveHorizontalAlignment").toInt(), int(Qt::AlignRight));
+        auto *search = window->property("search").value<QQuickItem *>();
+        QCOMPARE(search->property("effectiveHorizontalAlignment").toInt(), int(Qt::AlignRight));
+        QQuickItem *placeholder = nullptr;
+        for (QQuickItem *child : search->childItems()) {
+            if (child->property("text").toString() == search->property("placeholderText").toString()) {
+                placeholder = child;
+            }
+        }
+        QVERIFY(placeholder);
+        QCOMPARE(placeholder->property("effectiveHorizontalAlignment").toInt(), int(Qt::AlignRight));
+
+        QObject *dialog = window->property("dialog").value<QObject *>();
+        QMetaObject::invokeMethod(dialog, "open");
+        auto *inner = window->property("inner").value<QQuickItem *>();
+        QTRY_VERIFY(inner->isVisible());
+        QQuickItem *contentItem = dialog->property("contentItem").value<QQuickItem *>();
+        QVERIFY(contentItem);
+        // The content inherits the mirroring of the dialog.
+        QQmlComponent probe(m_engine.get());
+        probe.setData("import QtQuick\nQtObject { property Item target; readonly property bool mirrored: target.LayoutMirroring.enabled }", QUrl(u"file:///probe.qml"_s));
+        std::unique_ptr<QObject> watcher(probe.createWithInitialProperties({{u"target"_s, QVariant::fromValue(inner)}}));
+        QVERIFY2(watcher, qPrintable(probe.errorString()));
+        QVERIFY(watcher->property("mirrored").toBool());
+    }
+
+private:
+    static QPalette paletteOf(QQuickWindow *window)
+    {
+        QObject *palette = window->property("palette").value<QObject *>();
+        QPalette result;
+        const std::pair<const char *, QPalette::ColorRole> roles[] = {
+            {"window", QPalette::Window}, {"mid", QPalette::Mid}, {"buttonText", QPalette::ButtonText}};
+        for (const auto &[name, role] : roles) {
+            for (const auto &[groupName, group] :
+                 {std::pair{"active", QPalette::Active}, std::pair{"disabled", QPalette::Disabled}}) {
+                QObject *colorGroup = palette->property(groupName).value<QObject *>();
+                result.setColor(group, role, colorGroup->property(name).value<QColor>());
+            }
+        }
+        return result;
+    }
+
+    QQuickWindow *create(const QString &source)
+    {
+        QQmlComponent component(m_engine.get());
+        component.setData(source.toUtf8(), QUrl(u"file:///window.qml"_s));
+        std::unique_ptr<QObject> object(component.create());
+        if (!object) {
+            qWarning() << component.errorString();
+            return nullptr;
+        }
+        auto *window = qobject_cast<QQuickWindow *>(object.get());
+        if (!window || !QTest::qWaitForWindowExposed(window)) {
+            return nullptr;
+        }
+        m_windows.push_back(std::move(object));
+        return window;
+    }
+
+    static QImage grab(QQuickWindow *window)
+    {
+        // Lets the scene follow the last change before reading it back.
+        QTest::qWait(50);
+        return window->grabWindow();
+    }
+
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::vector<std::unique_ptr<QObject>> m_windows;
+};
+
+QTEST_MAIN(TestWindowLook)
+
+#include "tst_windowlook.moc"

@@ -56,8 +56,9 @@ Page {
         let y = f.contentY;
         if (bottom + room > y + f.height)
             y = bottom + room - f.height;
+        // Near the start, the padding above comes back into view too.
         if (top - room < y)
-            y = top - room;
+            y = top - room <= root.topPadding ? f.originY : top - room;
         f.contentY = Math.max(f.originY, Math.min(last, y));
     }
 

@@ -172,12 +172,17 @@ void fitWholePage(QQuickWindow *window, int width, int baseHeight)
     window->resize(width, baseHeight);
     settle(window);
     auto *loader = window->findChild<QQuickItem *>(u"pageLoader"_s);
-    QObject *page = loader ? loader->property("item").value<QObject *>() : nullptr;
-    auto *flickable = page ? page->property("flickable").value<QQuickItem *>() : nullptr;
-    if (!flickable) {
+    auto *page = loader ? loader->property("item").value<QQuickItem *>() : nullptr;
+    if (!page) {
         return;
     }
-    const qreal hidden = flickable->property("contentHeight").toReal() - flickable->height();
+    // What the page hides is what its most scrolled vertical area hides.
+    qreal hidden = 0;
+    for (QQuickItem *item : page->findChildren<QQuickItem *>()) {
+        if (item->inherits("QQuickFlickable") && item->isVisible() && item->height() > 0) {
+            hidden = std::max(hidden, item->property("contentHeight").toReal() - item->height());
+        }
+    }
     if (hidden > 0) {
         window->resize(width, std::min(maximumHeight, baseHeight + qCeil(hidden)));
         settle(window);

@@ -6,7 +6,8 @@ import QtQuick.Templates as T
  * Text that looks like a label but can be selected and copied (Ctrl+C), for
  * messages, licences and addresses that users may want to paste elsewhere.
  * Links in rich text report themselves through linkHovered and
- * linkActivated, as in a label; nothing opens them by itself.
+ * linkActivated, as in a label; nothing opens them by itself. They are drawn
+ * in the theme's `linkColor`, and follow it when it changes.
  *
  * Main properties: `text`, `textFormat`, `wrapMode` (word wrap by default),
  * `color`, `textMargin`; read-only, without background or padding.
@@ -44,6 +45,12 @@ T.TextArea {
     Accessible.role: Accessible.StaticText
     Accessible.name: root.text
     Accessible.readOnly: true
+
+    // Links follow the theme's link colour, also when it changes.
+    LinkStyle {
+        target: root
+        color: root.Theme.linkColor
+    }
 
     HoverHandler {
         cursorShape: root.hoveredLink.length > 0 ? Qt.PointingHandCursor : Qt.IBeamCursor

@@ -12,6 +12,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <cmath>
@@ -49,10 +50,11 @@ import QtQuick
 import QtQuick.Controls as Controls
 import org.vexal.plicora as Plicora
 Plicora.ApplicationWindow {
+    id: window
     property Item button: button
     width: 300
     height: 200
-    Controls.Button { id: button; parent: contentItem; x: 10; y: 10; width: 120; height: 40; text: "" }
+    Controls.Button { id: button; parent: window.contentItem; x: 10; y: 10; width: 120; height: 40; text: "" }
 }
 )"_s;
 
@@ -119,16 +121,22 @@ private Q_SLOTS:
     // Items made while the first window's children are made find it already.
     void applicationWindowAnswersDuringConstruction()
     {
+        // A binding that read null would log a TypeError.
+        QTest::failOnWarning(QRegularExpression(u"TypeError"_s));
         QQuickWindow *window = create(uR"(
 import QtQuick
 import org.vexal.plicora as Plicora
 Plicora.ApplicationWindow {
-    property bool found: probe.found
-    Item { id: probe; property bool found: applicationWindow() !== null && applicationWindow().pageStack !== undefined }
+    property real seenWidth: probe.seenWidth
+    width: 321
+    pageStack.initialPage: Plicora.Page {
+        id: probe
+        property real seenWidth: applicationWindow().width
+    }
 }
 )"_s);
         QVERIFY(window);
-        QVERIFY(window->property("found").toBool());
+        QCOMPARE(window->property("seenWidth").toReal(), 321.0);
     }
 
     // Texts in the overlay and in headings follow a right-to-left application.
@@ -187,7 +195,65 @@ Plicora.ApplicationWindow {
         QVERIFY(watcher->property("mirrored").toBool());
     }
 
+    // Links are drawn in the theme's link colour, and follow it when it
+    // changes: by a palette switch and by an item's own Theme.linkColor.
+    void linksFollowTheLinkColor()
+    {
+        QPalette palette = darkPalette();
+        QGuiApplication::setPalette(palette);
+        QQuickWindow *window = create(uR"(
+import QtQuick
+import org.vexal.plicora as Plicora
+Plicora.ApplicationWindow {
+    id: window
+    property Item label: label
+    width: 400
+    height: 100
+    Plicora.SelectableLabel {
+        id: label
+        parent: window.contentItem
+        x: 10; y: 10; width: 380
+        font.pixelSize: 32
+        font.bold: true
+    }
+}
+)"_s);
+        QVERIFY(window);
+        auto *label = window->property("label").value<QQuickItem *>();
+        label->setProperty("text", u"<a href=\"https://example.org\">Example example</a>"_s);
+        QVERIFY(countNear(grab(window), QColor(0x1d, 0x99, 0xf3)) > 50);
+
+        palette.setColor(QPalette::Link, QColor(0xff, 0x88, 0x00));
+        QGuiApplication::setPalette(palette);
+        QImage image = grab(window);
+        QVERIFY2(countNear(image, QColor(0xff, 0x88, 0x00)) > 50, "the link takes the new colour");
+        QCOMPARE(countNear(image, QColor(0x1d, 0x99, 0xf3)), 0);
+
+        QQmlComponent setter(m_engine.get());
+        setter.setData("import QtQuick\nimport org.vexal.plicora as Plicora\nQtObject { property Item target; Component.onCompleted: target.Plicora.Theme.linkColor = \"#00ff00\" }", QUrl(u"file:///setter.qml"_s));
+        std::unique_ptr<QObject> done(setter.createWithInitialProperties({{u"target"_s, QVariant::fromValue(label)}}));
+        QVERIFY2(done, qPrintable(setter.errorString()));
+        image = grab(window);
+        QVERIFY2(countNear(image, QColor(0x00, 0xff, 0x00)) > 50, "the item's own link colour");
+        QCOMPARE(countNear(image, QColor(0xff, 0x88, 0x00)), 0);
+    }
+
 private:
+    // Pixels within a small distance of a colour: the inside of glyphs.
+    static int countNear(const QImage &image, const QColor &color)
+    {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (qAbs(c.red() - color.red()) + qAbs(c.green() - color.green()) + qAbs(c.blue() - color.blue()) < 24) {
+                    ++count;
+                }
+            }
+        }
+        return count;
+    }
+
     static QPalette paletteOf(QQuickWindow *window)
     {
         QObject *palette = window->property("palette").value<QObject *>();

@@ -2,8 +2,10 @@
 #
 # plicora_addons_add_quick_test(<name> [LIBRARIES <target> ...])
 #     One Qt Quick Test runner for the tst_*.qml files of the calling folder.
-#     It is registered twice with CTest: <name> renders through OpenGL, and
-#     <name>_software through the software scene graph. Like any quick test
+#     It is registered three times with CTest: <name> renders through OpenGL,
+#     <name>_software through the software scene graph, both with animations
+#     disabled, and <name>_animated through OpenGL with animations on, as
+#     applications run by default. Like any quick test
 #     runner it accepts -input <file> to run a single test file.
 #
 # plicora_addons_add_cpp_test(<name> SOURCES <file> ... [LIBRARIES <target> ...] [NO_SOFTWARE])
@@ -67,6 +69,11 @@ function(plicora_addons_add_quick_test name)
     set_tests_properties(${name}_software PROPERTIES
         ENVIRONMENT "${PLICORA_ADDONS_TEST_ENVIRONMENT};QT_QUICK_BACKEND=software"
         LABELS "quick;software")
+    _plicora_addons_display_prefix(display)
+    add_test(NAME ${name}_animated COMMAND ${display} $<TARGET_FILE:${target}>)
+    set_tests_properties(${name}_animated PROPERTIES
+        ENVIRONMENT "${PLICORA_ADDONS_TEST_ENVIRONMENT};QSG_RHI_BACKEND=opengl;PLICORA_DISABLE_ANIMATIONS=0"
+        LABELS "quick;opengl;animated")
 endfunction()
 
 function(plicora_addons_add_cpp_test name)

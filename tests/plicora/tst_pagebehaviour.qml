@@ -155,6 +155,7 @@ TestCase {
         verify(typeof layer._closeHandler === "function", "the layer knows what closes it");
         layer._closeHandler();
         tryCompare(row.layers, "depth", 1);
+        tryCompare(row.layers, "busy", false);
     }
 
     // A page row shown as a layer closes itself by closeDialog(), like a page.
@@ -164,6 +165,7 @@ TestCase {
         verify(nested);
         nested.closeDialog();
         tryCompare(row.layers, "depth", 1);
+        tryCompare(row.layers, "busy", false);
     }
 
     property Item watched: null

@@ -98,7 +98,7 @@ T.Dialog {
             FieldButton {
                 visible: root.showCloseButton
                 iconName: "dialog-close"
-                text: qsTr("Close")
+                text: Translation.tr("@action:button", "Close")
                 Layout.alignment: Qt.AlignTop
                 onClicked: root.reject()
             }

@@ -143,7 +143,7 @@ T.Control {
         FieldButton {
             visible: root.showCloseButton
             iconName: "dialog-close"
-            text: qsTr("Close")
+            text: Translation.tr("@action:button", "Close")
             Layout.alignment: Qt.AlignTop
             onClicked: root.visible = false
         }

@@ -31,7 +31,7 @@ T.TextField {
     echoMode: root.showPassword ? TextInput.Normal : TextInput.Password
     inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText | Qt.ImhSensitiveData
                       | (root.showPassword ? 0 : Qt.ImhHiddenText)
-    placeholderText: qsTr("Password")
+    placeholderText: Translation.tr("@info:placeholder", "Password")
     padding: Units.smallSpacing
     leftPadding: Units.smallSpacing * 2 + (root._mirrored ? toggle.width : 0)
     rightPadding: Units.smallSpacing * 2 + (root._mirrored ? 0 : toggle.width)
@@ -78,7 +78,8 @@ T.TextField {
         anchors.verticalCenter: root.verticalCenter
         x: root._mirrored ? Units.smallSpacing : root.width - width - Units.smallSpacing
         iconName: root.showPassword ? "password-show-off" : "password-show-on"
-        text: root.showPassword ? qsTr("Hide Password") : qsTr("Show Password")
+        text: root.showPassword ? Translation.tr("@action:button", "Hide Password")
+                                : Translation.tr("@action:button", "Show Password")
         onClicked: root.showPassword = !root.showPassword
     }
 

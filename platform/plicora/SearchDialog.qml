@@ -31,7 +31,7 @@ Dialog {
     property alias currentIndex: list.currentIndex
     readonly property alias currentItem: list.currentItem
     readonly property alias count: list.count
-    property string emptyText: qsTr("No results found")
+    property string emptyText: Translation.tr("@info:placeholder", "No results found")
     property alias searchFieldPlaceholderText: searchField.placeholderText
 
     showCloseButton: false

@@ -32,7 +32,7 @@ T.TextField {
                              contentHeight + topPadding + bottomPadding,
                              placeholder.implicitHeight + topPadding + bottomPadding)
 
-    placeholderText: qsTr("Search…")
+    placeholderText: Translation.tr("@info:placeholder", "Search…")
     inputMethodHints: Qt.ImhNoPredictiveText
     padding: Units.smallSpacing
     leftPadding: Units.smallSpacing * 2 + (root._mirrored ? clearButton.width : searchIcon.width + Units.smallSpacing)
@@ -114,7 +114,7 @@ T.TextField {
         opacity: root.length > 0 ? 1 : 0
         enabled: root.length > 0 && !root.readOnly
         iconName: root._mirrored ? "edit-clear-locationbar-ltr" : "edit-clear-locationbar-rtl"
-        text: qsTr("Clear Search")
+        text: Translation.tr("@action:button", "Clear Search")
         onClicked: {
             root.clear();
             root.forceActiveFocus();

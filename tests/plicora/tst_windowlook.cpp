@@ -5,6 +5,8 @@
 // mirroring of the texts that popups and dialogs show.
 #include "testsetup.h"
 
+#include <localizer.h>
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QPalette>
@@ -236,6 +238,37 @@ Plicora.ApplicationWindow {
         image = grab(window);
         QVERIFY2(countNear(image, QColor(0x00, 0xff, 0x00)) > 50, "the item's own link colour");
         QCOMPARE(countNear(image, QColor(0xff, 0x88, 0x00)), 0);
+    }
+
+    // The framework's own texts come from its own catalogue.
+    void frameworkTextsInGerman_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("search field") << u"Plicora.SearchField {}"_s << u"placeholderText"_s << u"Suchen …"_s;
+        QTest::newRow("password field") << u"Plicora.PasswordField {}"_s << u"placeholderText"_s << u"Passwort"_s;
+        QTest::newRow("search dialog") << u"Plicora.SearchDialog {}"_s << u"emptyText"_s << u"Keine Ergebnisse gefunden"_s;
+    }
+
+    void frameworkTextsInGerman()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, property);
+        QFETCH(QString, expected);
+        const QByteArray locale = qgetenv("LC_ALL");
+        const QByteArray language = qgetenv("LANGUAGE");
+        qputenv("LC_ALL", "de_DE.UTF-8");
+        qputenv("LANGUAGE", "de");
+        Localizer::reloadLanguage();
+        QQmlComponent component(m_engine.get());
+        component.setData(("import QtQuick\nimport org.vexal.plicora as Plicora\n" + source).toUtf8(), QUrl(u"file:///text.qml"_s));
+        std::unique_ptr<QObject> object(component.create());
+        const QString text = object ? object->property(property.toUtf8()).toString() : component.errorString();
+        qputenv("LC_ALL", locale);
+        qputenv("LANGUAGE", language);
+        Localizer::reloadLanguage();
+        QCOMPARE(text, expected);
     }
 
 private:

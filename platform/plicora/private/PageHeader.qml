@@ -52,14 +52,14 @@ T.ToolBar {
             visible: root.showBackButton
             display: T.AbstractButton.IconOnly
             icon.name: root.mirrored ? "go-next" : "go-previous"
-            text: qsTr("Navigate Back")
+            text: Translation.tr("@action:button", "Navigate Back")
             onClicked: root.backRequested()
         }
         ActionToolButton {
             visible: root.showForwardButton
             display: T.AbstractButton.IconOnly
             icon.name: root.mirrored ? "go-previous" : "go-next"
-            text: qsTr("Navigate Forward")
+            text: Translation.tr("@action:button", "Navigate Forward")
             onClicked: root.forwardRequested()
         }
 

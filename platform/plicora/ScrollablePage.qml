@@ -87,7 +87,10 @@ Page {
 
                 x: root.leftPadding
                 y: root.topPadding
-                width: scroller.width - root.leftPadding - root.rightPadding
+                // The page's own width, not the scroller's: the scroller's
+                // anchors settle only once the page is complete, after its
+                // content, which would then lay itself out a second time.
+                width: root.availableWidth
                 height: root._mainItem ? Math.max(root._mainItem.implicitHeight, root._mainItem.height) : childrenRect.height
 
                 // Bound as soon as the content is added, while the page is

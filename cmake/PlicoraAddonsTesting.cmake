@@ -8,8 +8,10 @@
 #     applications run by default. Like any quick test
 #     runner it accepts -input <file> to run a single test file.
 #
-# plicora_addons_add_cpp_test(<name> SOURCES <file> ... [LIBRARIES <target> ...] [NO_SOFTWARE])
-#     A QtTest executable, registered with CTest under <name>.
+# plicora_addons_add_cpp_test(<name> SOURCES <file> ... [LIBRARIES <target> ...] [ALSO_IN_STYLES <style> ...])
+#     A QtTest executable, registered with CTest under <name> (in the Basic
+#     style of Qt Quick Controls) and, for each style of ALSO_IN_STYLES, once
+#     more under <name>_<style in lower case>.
 
 set(PLICORA_ADDONS_TEST_ENVIRONMENT
     "QT_QPA_PLATFORM=xcb"
@@ -77,7 +79,7 @@ function(plicora_addons_add_quick_test name)
 endfunction()
 
 function(plicora_addons_add_cpp_test name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES;ALSO_IN_STYLES")
     set(target tst_${name})
     qt_add_executable(${target} ${arg_SOURCES})
     target_link_libraries(${target} PRIVATE PlicoraAddonsTestHarness Qt6::Test ${arg_LIBRARIES})
@@ -87,4 +89,12 @@ function(plicora_addons_add_cpp_test name)
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "${PLICORA_ADDONS_TEST_ENVIRONMENT}"
         LABELS "cpp")
+    foreach(style IN LISTS arg_ALSO_IN_STYLES)
+        string(TOLOWER "${style}" suffix)
+        _plicora_addons_display_prefix(display)
+        add_test(NAME ${name}_${suffix} COMMAND ${display} $<TARGET_FILE:${target}>)
+        set_tests_properties(${name}_${suffix} PROPERTIES
+            ENVIRONMENT "${PLICORA_ADDONS_TEST_ENVIRONMENT};QT_QUICK_CONTROLS_STYLE=${style}"
+            LABELS "cpp")
+    endforeach()
 endfunction()

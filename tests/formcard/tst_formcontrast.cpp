@@ -4,6 +4,7 @@
 // outlines stand out from the row at least 3:1 in light and in dark, a
 // control that is on looks unlike one that is off, and a disabled row dims
 // its control.
+#include "testcolors.h"
 #include "testsetup.h"
 
 #include <QGuiApplication>
@@ -15,58 +16,14 @@
 #include <QQuickWindow>
 #include <QTest>
 
-#include <cmath>
 #include <memory>
 
 using namespace Qt::StringLiterals;
 
 namespace
 {
-QPalette darkPalette()
-{
-    QPalette p;
-    p.setColor(QPalette::Window, QColor(0x20, 0x22, 0x26));
-    p.setColor(QPalette::WindowText, QColor(0xe6, 0xe8, 0xeb));
-    p.setColor(QPalette::Base, QColor(0x14, 0x16, 0x19));
-    p.setColor(QPalette::AlternateBase, QColor(0x20, 0x22, 0x26));
-    p.setColor(QPalette::Text, QColor(0xe6, 0xe8, 0xeb));
-    p.setColor(QPalette::Button, QColor(0x2b, 0x2e, 0x33));
-    p.setColor(QPalette::ButtonText, QColor(0xe6, 0xe8, 0xeb));
-    p.setColor(QPalette::Highlight, QColor(0x3d, 0xae, 0xe9));
-    p.setColor(QPalette::HighlightedText, Qt::white);
-    p.setColor(QPalette::Mid, QColor(0x26, 0x28, 0x2d));
-    p.setColor(QPalette::Dark, QColor(0x10, 0x11, 0x13));
-    return p;
-}
-
-QPalette lightPalette()
-{
-    QPalette p;
-    p.setColor(QPalette::Window, QColor(0xef, 0xf0, 0xf1));
-    p.setColor(QPalette::WindowText, QColor(0x23, 0x26, 0x29));
-    p.setColor(QPalette::Base, Qt::white);
-    p.setColor(QPalette::Text, QColor(0x23, 0x26, 0x29));
-    p.setColor(QPalette::Button, QColor(0xfc, 0xfc, 0xfc));
-    p.setColor(QPalette::ButtonText, QColor(0x23, 0x26, 0x29));
-    p.setColor(QPalette::Highlight, QColor(0x3d, 0xae, 0xe9));
-    p.setColor(QPalette::HighlightedText, Qt::white);
-    return p;
-}
-
-double luminance(const QColor &c)
-{
-    const auto channel = [](double v) {
-        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-
-double contrast(const QColor &a, const QColor &b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+using PlicoraTest::darkPalette;
+using PlicoraTest::lightPalette;
 
 const auto pageSource = uR"(
 import QtQuick
@@ -103,7 +60,7 @@ struct Indicator {
         double best = 1;
         for (int y = 0; y < pixels.height(); ++y) {
             for (int x = 0; x < pixels.width(); ++x) {
-                best = std::max(best, ::contrast(pixels.pixelColor(x, y), background));
+                best = std::max(best, PlicoraTest::contrast(pixels.pixelColor(x, y), background));
             }
         }
         return best;

@@ -3,6 +3,7 @@
 // direction that QML cannot set: the theme's colours in the controls of the
 // style, in whichever order the window and the colour scheme come, and the
 // mirroring of the texts that popups and dialogs show.
+#include "testcolors.h"
 #include "testsetup.h"
 
 #include <localizer.h>
@@ -17,7 +18,6 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include <cmath>
 
 #include <memory>
 
@@ -25,26 +25,9 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-QPalette darkPalette()
-{
-    QPalette p;
-    p.setColor(QPalette::Window, QColor(0x20, 0x22, 0x26));
-    p.setColor(QPalette::WindowText, QColor(0xe6, 0xe8, 0xeb));
-    p.setColor(QPalette::Base, QColor(0x14, 0x16, 0x19));
-    p.setColor(QPalette::AlternateBase, QColor(0x20, 0x22, 0x26));
-    p.setColor(QPalette::Text, QColor(0xe6, 0xe8, 0xeb));
-    p.setColor(QPalette::Button, QColor(0x2b, 0x2e, 0x33));
-    p.setColor(QPalette::ButtonText, QColor(0xe6, 0xe8, 0xeb));
-    p.setColor(QPalette::Highlight, QColor(0x3d, 0xae, 0xe9));
-    p.setColor(QPalette::HighlightedText, Qt::white);
-    p.setColor(QPalette::ToolTipBase, QColor(0x2b, 0x2e, 0x33));
-    p.setColor(QPalette::ToolTipText, QColor(0xe6, 0xe8, 0xeb));
-    p.setColor(QPalette::Link, QColor(0x1d, 0x99, 0xf3));
-    // What a careless dark palette leaves: frame roles as dark as the window.
-    p.setColor(QPalette::Mid, QColor(0x26, 0x28, 0x2d));
-    p.setColor(QPalette::Dark, QColor(0x10, 0x11, 0x13));
-    return p;
-}
+using PlicoraTest::contrast;
+using PlicoraTest::darkPalette;
+using PlicoraTest::luminance;
 
 // A window with a button and a check box of the style in use.
 const auto windowSource = uR"(
@@ -60,13 +43,6 @@ Plicora.ApplicationWindow {
 }
 )"_s;
 
-double luminance(const QColor &c)
-{
-    const auto channel = [](double v) {
-        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
 }
 
 class TestWindowLook : public QObject
@@ -114,9 +90,7 @@ private Q_SLOTS:
         // Frame roles stand out from the window even where the application
         // palette's do not.
         const QPalette palette = paletteOf(switched);
-        const double window_ = luminance(palette.color(QPalette::Window));
-        const double mid = luminance(palette.color(QPalette::Mid));
-        QVERIFY2((qMax(window_, mid) + 0.05) / (qMin(window_, mid) + 0.05) >= 3.0, "mid against window at least 3:1");
+        QVERIFY2(contrast(palette.color(QPalette::Window), palette.color(QPalette::Mid)) >= 3.0, "mid against window at least 3:1");
         QVERIFY(palette.color(QPalette::Disabled, QPalette::ButtonText) != palette.color(QPalette::Active, QPalette::ButtonText));
     }
 

@@ -44,6 +44,10 @@ Plicora.ApplicationWindow {
             FormCard.FormRadioDelegate { objectName: "radioOff"; text: "Off" }
             FormCard.FormRadioDelegate { objectName: "radioOn"; text: "On"; checked: true }
             FormCard.FormRadioDelegate { objectName: "radioDisabled"; text: "Disabled"; enabled: false }
+            FormCard.FormButtonDelegate { objectName: "buttonIcon"; text: "Icon"; icon.name: "lock" }
+            FormCard.FormButtonDelegate { objectName: "buttonIconDisabled"; text: "Icon"; icon.name: "lock"; enabled: false }
+            FormCard.FormSwitchDelegate { objectName: "leadingIcon"; text: "Icon"; leading: Plicora.Icon { source: "lock"; implicitWidth: 16; implicitHeight: 16 } }
+            FormCard.FormSwitchDelegate { objectName: "leadingIconDisabled"; text: "Icon"; enabled: false; leading: Plicora.Icon { source: "lock"; implicitWidth: 16; implicitHeight: 16 } }
         }
     }
 }
@@ -111,16 +115,8 @@ private Q_SLOTS:
     {
         QFETCH(bool, dark);
         QFETCH(QString, kind);
-        QGuiApplication::setPalette(dark ? darkPalette() : lightPalette());
-        m_engine = std::make_unique<QQmlEngine>();
-        PlicoraTest::prepareEngine(m_engine.get());
-        QQmlComponent component(m_engine.get());
-        component.setData(pageSource.toUtf8(), QUrl(u"file:///page.qml"_s));
-        m_window.reset(qobject_cast<QQuickWindow *>(component.create()));
-        QVERIFY2(m_window, qPrintable(component.errorString()));
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        QTest::qWait(100);
-        const QImage image = m_window->grabWindow();
+        const QImage image = render(dark);
+        QVERIFY(!image.isNull());
 
         const Indicator off = indicator(image, kind + u"Off"_s);
         const Indicator on = indicator(image, kind + u"On"_s);
@@ -135,7 +131,70 @@ private Q_SLOTS:
                  qPrintable(u"disabled %1:1 against enabled %2:1"_s.arg(disabled.contrast(), 0, 'f', 2).arg(off.contrast(), 0, 'f', 2)));
     }
 
+    // A disabled row dims its icons, its own and those in its slots.
+    void disabledRowsDimTheirIcons_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QString>("row");
+        for (const bool dark : {false, true}) {
+            for (const auto &row : {u"buttonIcon"_s, u"leadingIcon"_s}) {
+                QTest::addRow("%s %s", dark ? "dark" : "light", qPrintable(row)) << dark << row;
+            }
+        }
+    }
+
+    void disabledRowsDimTheirIcons()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QString, row);
+        const QImage image = render(dark);
+        QVERIFY(!image.isNull());
+        const Indicator enabled = icon(image, row);
+        const Indicator disabled = icon(image, row + u"Disabled"_s);
+        QVERIFY(!enabled.pixels.isNull() && !disabled.pixels.isNull());
+        QVERIFY2(enabled.contrast() >= 3.0, qPrintable(u"enabled icon %1:1"_s.arg(enabled.contrast(), 0, 'f', 2)));
+        QVERIFY2(disabled.contrast() < enabled.contrast() * 0.85,
+                 qPrintable(u"disabled %1:1 against enabled %2:1"_s.arg(disabled.contrast(), 0, 'f', 2).arg(enabled.contrast(), 0, 'f', 2)));
+    }
+
 private:
+    QImage render(bool dark)
+    {
+        QGuiApplication::setPalette(dark ? darkPalette() : lightPalette());
+        m_engine = std::make_unique<QQmlEngine>();
+        PlicoraTest::prepareEngine(m_engine.get());
+        QQmlComponent component(m_engine.get());
+        component.setData(pageSource.toUtf8(), QUrl(u"file:///page.qml"_s));
+        m_window.reset(qobject_cast<QQuickWindow *>(component.create()));
+        if (!m_window) {
+            qWarning() << component.errorString();
+            return {};
+        }
+        if (!QTest::qWaitForWindowExposed(m_window.get())) {
+            return {};
+        }
+        QTest::qWait(100);
+        return m_window->grabWindow();
+    }
+
+    // The first icon of a row, and the row's colour beside it.
+    Indicator icon(const QImage &image, const QString &rowName)
+    {
+        auto *row = m_window->findChild<QQuickItem *>(rowName);
+        QQuickItem *found = nullptr;
+        for (QQuickItem *item : row ? row->findChildren<QQuickItem *>() : QList<QQuickItem *>()) {
+            if (item->inherits("PlicoraIcon") && item->isVisible() && item->width() > 0) {
+                found = item;
+                break;
+            }
+        }
+        if (!found) {
+            qWarning() << "no icon in" << rowName;
+            return {};
+        }
+        return pick(image, found);
+    }
+
     Indicator indicator(const QImage &image, const QString &rowName)
     {
         auto *row = m_window->findChild<QQuickItem *>(rowName);
@@ -155,6 +214,11 @@ private:
             qWarning() << "no inner control in" << rowName;
             return {};
         }
+        return pick(image, shape);
+    }
+
+    static Indicator pick(const QImage &image, QQuickItem *shape)
+    {
         const qreal scale = image.devicePixelRatio();
         const QRectF rect = shape->mapRectToScene(QRectF(0, 0, shape->width(), shape->height()));
         const QRect pixels(qFloor(rect.x() * scale), qFloor(rect.y() * scale), qCeil(rect.width() * scale), qCeil(rect.height() * scale));

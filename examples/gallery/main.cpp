@@ -11,6 +11,7 @@
 //   plicora-addons-gallery -style NAME       uses that Qt Quick Controls style
 //                                            (as QT_QUICK_CONTROLS_STYLE does);
 //                                            Basic when neither is given
+//   plicora-addons-gallery --print-style     prints the style in force and quits
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
@@ -238,35 +239,35 @@ int takeScreenshots(QQuickWindow *window, const QString &directory)
 }
 
 // The style asked for on the command line (-style NAME or -style=NAME) or in
-// QT_QUICK_CONTROLS_STYLE, else Basic. Asking QQuickStyle for its name would
-// settle the platform's default before our choice could be made.
-void chooseStyle(const QStringList &arguments)
+// QT_QUICK_CONTROLS_STYLE, else Basic. Read from the arguments before the
+// application takes Qt's own options out of them; asking QQuickStyle for its
+// name instead would settle the platform's default before our choice.
+QString requestedStyle(int argc, char *argv[])
 {
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString &argument = arguments.at(i);
-        if ((argument == "-style"_L1 || argument == "--style"_L1) && i + 1 < arguments.size()) {
-            QQuickStyle::setStyle(arguments.at(i + 1));
-            return;
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        if ((argument == "-style"_L1 || argument == "--style"_L1) && i + 1 < argc) {
+            return QString::fromLocal8Bit(argv[i + 1]);
         }
         if (argument.startsWith("-style="_L1) || argument.startsWith("--style="_L1)) {
-            QQuickStyle::setStyle(argument.section(u'=', 1));
-            return;
+            return argument.section(u'=', 1);
         }
     }
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_STYLE")) {
-        QQuickStyle::setStyle(u"Basic"_s);
-    }
+    return qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_STYLE") ? u"Basic"_s : QString();
 }
 }
 
 int main(int argc, char *argv[])
 {
+    const QString requested = requestedStyle(argc, argv);
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(u"plicora-addons-gallery"_s);
     QGuiApplication::setOrganizationDomain(u"vexal.org"_s);
     QGuiApplication::setApplicationDisplayName(u"Plicora Addons Gallery"_s);
     fillAboutData();
-    chooseStyle(QCoreApplication::arguments());
+    if (!requested.isEmpty()) {
+        QQuickStyle::setStyle(requested);
+    }
 
     QCommandLineParser parser;
     parser.setApplicationDescription(u"The gallery of the Plicora Addons components."_s);
@@ -277,6 +278,8 @@ int main(int argc, char *argv[])
     parser.addOption(style);
     const QCommandLineOption screenshots(u"screenshots"_s, u"Render every page to PNG files in <dir>."_s, u"dir"_s);
     parser.addOption(screenshots);
+    const QCommandLineOption printStyle(u"print-style"_s, u"Print the style in force and quit."_s);
+    parser.addOption(printStyle);
     parser.process(app);
 
     QQmlApplicationEngine engine;
@@ -299,6 +302,10 @@ int main(int argc, char *argv[])
     QQmlProperty(window, u"dark"_s).connectNotifySignal(&watcher, SLOT(apply()));
     QQmlProperty(window, u"rightToLeft"_s).connectNotifySignal(&watcher, SLOT(apply()));
 
+    if (parser.isSet(printStyle)) {
+        QTextStream(stdout) << "Style: " << QQuickStyle::name() << Qt::endl;
+        return 0;
+    }
     if (parser.isSet(screenshots)) {
         QTextStream(stdout) << "Style: " << QQuickStyle::name() << Qt::endl;
         return takeScreenshots(window, parser.value(screenshots));

@@ -11,7 +11,8 @@ Item {
     property var contentItem: Item {}
 
     // An icon in a disabled row is dimmed with it; controls dim themselves.
-    opacity: !root.enabled && root.contentItem instanceof Plicora.Icon ? 0.4 : 1
+    property bool _showsIcon: false
+    opacity: !root.enabled && root._showsIcon ? 0.4 : 1
 
     function _showContentItem(): void {
         for (let i = root.children.length - 1; i >= 0; --i) {
@@ -22,6 +23,7 @@ Item {
             child.parent = null;
         }
         const item = root.contentItem as Item;
+        root._showsIcon = item instanceof Plicora.Icon;
         if (item) {
             item.parent = root;
             item.anchors.fill = root;

@@ -52,3 +52,19 @@ double PlicoraTest::contrast(const QColor &one, const QColor &two)
     const double b = luminance(two);
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
+
+double PlicoraTest::changedShare(const QImage &one, const QImage &two, const QRect &rect)
+{
+    if (rect.isEmpty()) {
+        return 0;
+    }
+    int changed = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            if (one.pixel(x, y) != two.pixel(x, y)) {
+                ++changed;
+            }
+        }
+    }
+    return double(changed) / (rect.width() * rect.height());
+}

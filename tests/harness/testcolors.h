@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QPalette>
 
 namespace PlicoraTest
@@ -15,4 +16,7 @@ QPalette lightPalette();
 double luminance(const QColor &color);
 // The contrast ratio of two colours, 1 to 21.
 double contrast(const QColor &one, const QColor &two);
+// The share of the pixels of a rectangle that differ between two pictures of
+// one size, 0 to 1.
+double changedShare(const QImage &one, const QImage &two, const QRect &rect);
 }

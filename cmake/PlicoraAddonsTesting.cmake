@@ -2,12 +2,16 @@
 #
 # plicora_addons_add_quick_test(<name> [LIBRARIES <target> ...])
 #     One Qt Quick Test runner for the tst_*.qml files of the calling folder.
-#     It is registered twice with CTest: <name> renders through OpenGL, and
-#     <name>_software through the software scene graph. Like any quick test
+#     It is registered three times with CTest: <name> renders through OpenGL,
+#     <name>_software through the software scene graph, both with animations
+#     disabled, and <name>_animated through OpenGL with animations on, as
+#     applications run by default. Like any quick test
 #     runner it accepts -input <file> to run a single test file.
 #
-# plicora_addons_add_cpp_test(<name> SOURCES <file> ... [LIBRARIES <target> ...] [NO_SOFTWARE])
-#     A QtTest executable, registered with CTest under <name>.
+# plicora_addons_add_cpp_test(<name> SOURCES <file> ... [LIBRARIES <target> ...] [ALSO_IN_STYLES <style> ...])
+#     A QtTest executable, registered with CTest under <name> (in the Basic
+#     style of Qt Quick Controls) and, for each style of ALSO_IN_STYLES, once
+#     more under <name>_<style in lower case>.
 
 set(PLICORA_ADDONS_TEST_ENVIRONMENT
     "QT_QPA_PLATFORM=xcb"
@@ -82,10 +86,16 @@ function(plicora_addons_add_quick_test name)
         ENVIRONMENT "${PLICORA_ADDONS_TEST_ENVIRONMENT};QT_QUICK_BACKEND=software"
         LABELS "quick;software")
     plicora_addons_test_home(${name}_software)
+    _plicora_addons_display_prefix(display)
+    add_test(NAME ${name}_animated COMMAND ${display} $<TARGET_FILE:${target}>)
+    set_tests_properties(${name}_animated PROPERTIES
+        ENVIRONMENT "${PLICORA_ADDONS_TEST_ENVIRONMENT};QSG_RHI_BACKEND=opengl;PLICORA_DISABLE_ANIMATIONS=0"
+        LABELS "quick;opengl;animated")
+    plicora_addons_test_home(${name}_animated)
 endfunction()
 
 function(plicora_addons_add_cpp_test name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES;ALSO_IN_STYLES")
     set(target tst_${name})
     qt_add_executable(${target} ${arg_SOURCES})
     target_link_libraries(${target} PRIVATE PlicoraAddonsTestHarness Qt6::Test ${arg_LIBRARIES})
@@ -96,4 +106,13 @@ function(plicora_addons_add_cpp_test name)
         ENVIRONMENT "${PLICORA_ADDONS_TEST_ENVIRONMENT}"
         LABELS "cpp")
     plicora_addons_test_home(${name})
+    foreach(style IN LISTS arg_ALSO_IN_STYLES)
+        string(TOLOWER "${style}" suffix)
+        _plicora_addons_display_prefix(display)
+        add_test(NAME ${name}_${suffix} COMMAND ${display} $<TARGET_FILE:${target}>)
+        set_tests_properties(${name}_${suffix} PROPERTIES
+            ENVIRONMENT "${PLICORA_ADDONS_TEST_ENVIRONMENT};QT_QUICK_CONTROLS_STYLE=${style}"
+            LABELS "cpp")
+        plicora_addons_test_home(${name}_${suffix})
+    endforeach()
 endfunction()

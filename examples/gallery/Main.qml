@@ -117,8 +117,10 @@ Plicora.ApplicationWindow {
                     color: entry.highlighted ? Plicora.Theme.highlightColor
                                              : entry.hovered ? Plicora.ColorUtils.tintWithAlpha(Plicora.Theme.backgroundColor, Plicora.Theme.hoverColor, 0.2)
                                                              : "transparent"
-                    border.width: entry.visualFocus ? 2 : 0
-                    border.color: Plicora.Theme.focusColor
+                    // The list, not the row, has the keyboard: the current row
+                    // shows it, in a colour that stands out on the highlight.
+                    border.width: entry.ListView.isCurrentItem && entry.ListView.view.activeFocus ? 2 : 0
+                    border.color: entry.highlighted ? Plicora.Theme.highlightedTextColor : Plicora.Theme.focusColor
                 }
             }
         }

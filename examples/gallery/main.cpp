@@ -2,9 +2,16 @@
 // The gallery, the library's showcase program.
 //
 //   plicora-addons-gallery                   opens the gallery in a window
-//   plicora-addons-gallery --screenshots DIR renders every page, light and dark,
-//                                            left-to-right and right-to-left,
-//                                            to DIR/<page>-<scheme>-<direction>.png
+//   plicora-addons-gallery --screenshots DIR renders every page whole, light and
+//                                            dark, left-to-right and right-to-left,
+//                                            at desktop width to
+//                                            DIR/<page>-<scheme>-<direction>.png and
+//                                            at phone width (360 px) to
+//                                            DIR/<page>-phone-<scheme>-<direction>.png
+//   plicora-addons-gallery -style NAME       uses that Qt Quick Controls style
+//                                            (as QT_QUICK_CONTROLS_STYLE does);
+//                                            Basic when neither is given
+//   plicora-addons-gallery --print-style     prints the style in force and quits
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
@@ -18,6 +25,9 @@
 #include <QQuickWindow>
 #include <QTextStream>
 #include <QTimer>
+#include <QtMath>
+
+#include <algorithm>
 
 #include <aboutdata.h>
 #include <localizer.h>
@@ -155,6 +165,31 @@ void fillAboutData()
                         u"https://www.qt.io"_s, u"GNU Lesser General Public License v3.0"_s, {}, u"LGPL-3.0-only"_s);
 }
 
+// The page that the gallery shows, grown so that nothing of it scrolls out of
+// the picture: each page is rendered whole, however tall.
+void fitWholePage(QQuickWindow *window, int width, int baseHeight)
+{
+    constexpr int maximumHeight = 8000;
+    window->resize(width, baseHeight);
+    settle(window);
+    auto *loader = window->findChild<QQuickItem *>(u"pageLoader"_s);
+    auto *page = loader ? loader->property("item").value<QQuickItem *>() : nullptr;
+    if (!page) {
+        return;
+    }
+    // What the page hides is what its most scrolled vertical area hides.
+    qreal hidden = 0;
+    for (QQuickItem *item : page->findChildren<QQuickItem *>()) {
+        if (item->inherits("QQuickFlickable") && item->isVisible() && item->height() > 0) {
+            hidden = std::max(hidden, item->property("contentHeight").toReal() - item->height());
+        }
+    }
+    if (hidden > 0) {
+        window->resize(width, std::min(maximumHeight, baseHeight + qCeil(hidden)));
+        settle(window);
+    }
+}
+
 int takeScreenshots(QQuickWindow *window, const QString &directory)
 {
     if (!QDir().mkpath(directory)) {
@@ -163,28 +198,62 @@ int takeScreenshots(QQuickWindow *window, const QString &directory)
     }
     QTextStream out(stdout);
     const auto pages = QQmlProperty::read(window, u"pages"_s).value<QQmlListReference>();
+    auto *pageStack = QQmlProperty::read(window, u"pageStack"_s).value<QObject *>();
+    const QSize desktop = window->size();
+    struct Form {
+        QString suffix;
+        int width;
+    };
+    const Form forms[] = {{QString(), desktop.width()}, {u"-phone"_s, 360}};
     int failures = 0;
     for (qsizetype i = 0; i < pages.count(); ++i) {
         const QString name = pages.at(i)->property("name").toString();
-        for (const bool dark : {false, true}) {
-            for (const bool rightToLeft : {false, true}) {
-                window->setProperty("dark", dark);
-                window->setProperty("rightToLeft", rightToLeft);
-                window->setProperty("pageIndex", int(i));
-                settle(window);
-                const QImage image = window->grabWindow();
-                const QString path = QDir(directory).absoluteFilePath(
-                    u"%1-%2-%3.png"_s.arg(name, dark ? u"dark"_s : u"light"_s, rightToLeft ? u"rtl"_s : u"ltr"_s));
-                if (image.isNull() || !image.save(path)) {
-                    qCritical("Cannot write %s", qPrintable(path));
-                    ++failures;
-                    continue;
+        for (const Form &form : forms) {
+            for (const bool dark : {false, true}) {
+                for (const bool rightToLeft : {false, true}) {
+                    window->setProperty("dark", dark);
+                    window->setProperty("rightToLeft", rightToLeft);
+                    window->setProperty("pageIndex", int(i));
+                    // On a phone the row shows one column: the page, not the list.
+                    if (pageStack) {
+                        window->resize(form.width, desktop.height());
+                        settle(window);
+                        pageStack->setProperty("currentIndex", 1);
+                    }
+                    fitWholePage(window, form.width, desktop.height());
+                    const QImage image = window->grabWindow();
+                    const QString path = QDir(directory).absoluteFilePath(u"%1%2-%3-%4.png"_s.arg(
+                        name, form.suffix, dark ? u"dark"_s : u"light"_s, rightToLeft ? u"rtl"_s : u"ltr"_s));
+                    if (image.isNull() || !image.save(path)) {
+                        qCritical("Cannot write %s", qPrintable(path));
+                        ++failures;
+                        continue;
+                    }
+                    out << path << Qt::endl;
                 }
-                out << path << Qt::endl;
             }
         }
     }
+    window->resize(desktop);
     return failures == 0 ? 0 : 1;
+}
+
+// The style asked for on the command line (-style NAME or -style=NAME) or in
+// QT_QUICK_CONTROLS_STYLE, else Basic. Read from the arguments before the
+// application takes Qt's own options out of them; asking QQuickStyle for its
+// name instead would settle the platform's default before our choice.
+QString requestedStyle(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        if ((argument == "-style"_L1 || argument == "--style"_L1) && i + 1 < argc) {
+            return QString::fromLocal8Bit(argv[i + 1]);
+        }
+        if (argument.startsWith("-style="_L1) || argument.startsWith("--style="_L1)) {
+            return argument.section(u'=', 1);
+        }
+    }
+    return qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_STYLE") ? u"Basic"_s : QString();
 }
 }
 
@@ -195,20 +264,27 @@ int main(int argc, char *argv[])
     const QByteArray dataDirs = qgetenv("XDG_DATA_DIRS");
     qputenv("XDG_DATA_DIRS", (dataDirs.isEmpty() ? QByteArrayLiteral("/usr/local/share:/usr/share") : dataDirs) + ':'
                                  + QByteArrayLiteral(PLICORA_GALLERY_DATA_DIR));
+    const QString requested = requestedStyle(argc, argv);
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(u"plicora-addons-gallery"_s);
     QGuiApplication::setOrganizationDomain(u"vexal.org"_s);
     QGuiApplication::setApplicationDisplayName(u"Plicora Addons Gallery"_s);
     fillAboutData();
-    if (QQuickStyle::name().isEmpty()) {
-        QQuickStyle::setStyle(u"Basic"_s);
+    if (!requested.isEmpty()) {
+        QQuickStyle::setStyle(requested);
     }
 
     QCommandLineParser parser;
     parser.setApplicationDescription(u"The gallery of the Plicora Addons components."_s);
+    // -style NAME, as Qt's own option is written, is a long option here.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
+    const QCommandLineOption style(u"style"_s, u"The Qt Quick Controls style to use (Basic by default)."_s, u"name"_s);
+    parser.addOption(style);
     const QCommandLineOption screenshots(u"screenshots"_s, u"Render every page to PNG files in <dir>."_s, u"dir"_s);
     parser.addOption(screenshots);
+    const QCommandLineOption printStyle(u"print-style"_s, u"Print the style in force and quit."_s);
+    parser.addOption(printStyle);
     parser.process(app);
 
     QQmlApplicationEngine engine;
@@ -231,7 +307,12 @@ int main(int argc, char *argv[])
     QQmlProperty(window, u"dark"_s).connectNotifySignal(&watcher, SLOT(apply()));
     QQmlProperty(window, u"rightToLeft"_s).connectNotifySignal(&watcher, SLOT(apply()));
 
+    if (parser.isSet(printStyle)) {
+        QTextStream(stdout) << "Style: " << QQuickStyle::name() << Qt::endl;
+        return 0;
+    }
     if (parser.isSet(screenshots)) {
+        QTextStream(stdout) << "Style: " << QQuickStyle::name() << Qt::endl;
         return takeScreenshots(window, parser.value(screenshots));
     }
     return app.exec();

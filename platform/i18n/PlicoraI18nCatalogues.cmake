@@ -1,9 +1,11 @@
 # SPDX-License-Identifier: LGPL-2.1-or-later
 #
-# plicora_i18n_extract(<target> OUTPUT <file.pot> PACKAGE <name> SOURCES <file> ...)
+# plicora_i18n_extract(<target> OUTPUT <file.pot> PACKAGE <name> SOURCES <file> ...
+#                      [KEYWORDS <xgettext keyword> ...])
 #     A target, built by default, that extracts the texts of the translation
-#     calls (i18nd, i18ndc, i18ndp, i18nc) of C++ and QML files into a
-#     gettext template. QML is read as JavaScript.
+#     calls (i18nd, i18ndc, i18ndp, i18nc, or the KEYWORDS given, such as
+#     tr:1c,2) of C++ and QML files into a gettext template. QML is read as
+#     JavaScript.
 #
 # plicora_i18n_compile(<target> DOMAIN <domain> PO_DIR <dir> OUTPUT_DIR <dir> [INSTALL])
 #     Compiles every <dir>/<lang>/<domain>.po with msgfmt into
@@ -15,7 +17,7 @@ find_program(PLICORA_MSGFMT_EXECUTABLE msgfmt)
 find_program(PLICORA_MSGMERGE_EXECUTABLE msgmerge)
 
 function(plicora_i18n_extract target)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "OUTPUT;PACKAGE" "SOURCES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "OUTPUT;PACKAGE" "SOURCES;KEYWORDS")
     if(NOT PLICORA_XGETTEXT_EXECUTABLE)
         message(WARNING "xgettext not found: the template ${arg_OUTPUT} is not made")
         return()
@@ -37,7 +39,11 @@ function(plicora_i18n_extract target)
     file(CONFIGURE OUTPUT "${CMAKE_CURRENT_BINARY_DIR}/${target}-cpp.files" CONTENT "${cpp_list}\n")
     file(CONFIGURE OUTPUT "${CMAKE_CURRENT_BINARY_DIR}/${target}-qml.files" CONTENT "${qml_list}\n")
     # The four translation calls, with their context, text and plural arguments.
-    set(keywords --keyword=i18nd:2 --keyword=i18ndc:2c,3 --keyword=i18ndp:2,3 --keyword=i18nc:1c,2)
+    if(arg_KEYWORDS)
+        list(TRANSFORM arg_KEYWORDS PREPEND "--keyword=" OUTPUT_VARIABLE keywords)
+    else()
+        set(keywords --keyword=i18nd:2 --keyword=i18ndc:2c,3 --keyword=i18ndp:2,3 --keyword=i18nc:1c,2)
+    endif()
     set(common --from-code=UTF-8 --force-po --sort-by-file --add-comments=TRANSLATORS:
         --package-name=${arg_PACKAGE} --package-version=${PROJECT_VERSION} -k ${keywords})
     add_custom_command(OUTPUT "${arg_OUTPUT}"

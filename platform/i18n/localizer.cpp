@@ -81,14 +81,15 @@ void bindLocked(State &s, const QByteArray &domain, const QString &directory)
     bind_textdomain_codeset(domain.constData(), "UTF-8");
 }
 
-// Binds a domain on first use; the library's own domain to its catalogues,
+// Binds a domain on first use; the library's and the framework's own domains
+// to their catalogues,
 // others to gettext's default directory unless the application chose one.
 void ensureBoundLocked(State &s, const QByteArray &domain)
 {
     if (s.boundDomains.contains(domain)) {
         return;
     }
-    if (domain == Localizer::libraryDomain) {
+    if (domain == Localizer::libraryDomain || domain == Localizer::frameworkDomain) {
         bindLocked(s, domain, libraryLocaleDirectory());
     } else {
         s.boundDomains.insert(domain, QByteArray());

@@ -40,6 +40,9 @@ public:
 
     //! The library's own catalogue.
     static constexpr const char *libraryDomain = "plicora-addons6";
+    //! The catalogue of the framework layer's own texts, which lies beside
+    //! the library's.
+    static constexpr const char *frameworkDomain = "plicora6";
 
     //! Installs i18nd, i18ndc, i18ndp and i18nc on the engine's global object,
     //! where any QML file loaded by the engine finds them unqualified.

@@ -200,7 +200,7 @@ T.Control {
                 flat: root.flat
                 display: T.AbstractButton.IconOnly
                 icon.name: root.overflowIconName
-                text: qsTr("More Actions")
+                text: Translation.tr("@action:button", "More Actions")
                 Layout.alignment: Qt.AlignVCenter
                 Accessible.role: Accessible.ButtonMenu
                 onClicked: {

@@ -17,6 +17,9 @@ import QtQuick.Templates as T
     The content mirrors itself when the application's layout direction is
     right-to-left.
 
+    The window's \c palette holds the theme's colours, so that Qt Quick
+    Controls created in it at any time follow the colour scheme.
+
     Accessibility: announced as a window titled by \c title; notifications
     are announced as alerts.
 
@@ -98,6 +101,11 @@ T.ApplicationWindow {
     }
 
     ApplicationWindowRegistration {
+        window: root
+    }
+
+    // Controls read their window's palette, not the application's.
+    WindowPalette {
         window: root
     }
 

@@ -20,6 +20,9 @@ import QtQuick.Templates as T
     \li padding: around the content (Units.largeSpacing).
     \endlist
 
+    The whole dialog, content included, mirrors itself when the application's
+    layout direction is right-to-left.
+
     Accessibility: announced as a dialog (the popup's own role) named after
     its title; its buttons are reached with Tab, focus starts inside it.
 */
@@ -113,7 +116,7 @@ T.Dialog {
             FieldButton {
                 visible: root.showCloseButton
                 iconName: "dialog-close"
-                text: qsTr("Close")
+                text: Translation.tr("@action:button", "Close")
                 Layout.alignment: Qt.AlignTop
                 onClicked: root.reject()
             }
@@ -128,6 +131,20 @@ T.Dialog {
     }
 
     background: DialogBackground {}
+
+    // The popup's own item, which holds the header, the content and the
+    // footer, lies in the overlay, out of reach of any item's mirroring: it
+    // follows the application's direction.
+    Binding {
+        target: root.contentItem ? root.contentItem.parent : null
+        property: "LayoutMirroring.enabled"
+        value: Application.layoutDirection === Qt.RightToLeft
+    }
+    Binding {
+        target: root.contentItem ? root.contentItem.parent : null
+        property: "LayoutMirroring.childrenInherit"
+        value: true
+    }
 
     T.Overlay.modal: Rectangle {
         color: "#59000000"

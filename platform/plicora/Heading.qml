@@ -44,6 +44,8 @@ T.Label {
     font.weight: root.type === Heading.Type.Primary ? Font.DemiBold : Font.Normal
     color: root.type === Heading.Type.Secondary ? Theme.disabledTextColor : Theme.textColor
     linkColor: Theme.linkColor
+    // Set, rather than left to the text, so that it mirrors with the layout.
+    horizontalAlignment: Text.AlignLeft
     lineHeight: 1.0
     elide: Text.ElideRight
     wrapMode: Text.NoWrap

@@ -18,6 +18,9 @@ import QtQuick.Templates as T
     \li icon.name, icon.source: replace the icon of the kind.
     \endlist
 
+    Showing it, by setting \c visible, fades and unfolds it; hiding it takes
+    it away at once.
+
     Accessibility: announced as an alert with the text as name; its buttons
     are reached with Tab.
 
@@ -58,8 +61,7 @@ T.Control {
 
     /*!
         \internal
-        0 folded away, 1 fully shown; only animated while visibility
-        changes.
+        0 folded away, 1 fully shown; only animated while it is being shown.
     */
     property real _shown: 1
 
@@ -101,10 +103,11 @@ T.Control {
     Accessible.role: Accessible.AlertMessage
     Accessible.name: root.text
 
+    // Showing it unfolds it; hiding it takes it away at once, so that
+    // layouts and bindings that follow `visible` move with it, not after a
+    // fold.
     Behavior on visible {
-        id: visibility
-
-        enabled: Units.longDuration > 0
+        enabled: Units.longDuration > 0 && !root.visible
         SequentialAnimation {
             PropertyAction {
                 target: root
@@ -114,20 +117,10 @@ T.Control {
             NumberAnimation {
                 target: root
                 property: "_shown"
-                from: visibility.targetValue ? 0 : root._shown
-                to: visibility.targetValue ? 1 : 0
+                from: 0
+                to: 1
                 duration: Units.longDuration
                 easing.type: Easing.InOutQuad
-            }
-            PropertyAction {
-                target: root
-                property: "visible"
-                value: visibility.targetValue
-            }
-            PropertyAction {
-                target: root
-                property: "_shown"
-                value: 1
             }
         }
     }
@@ -176,7 +169,7 @@ T.Control {
         FieldButton {
             visible: root.showCloseButton
             iconName: "dialog-close"
-            text: qsTr("Close")
+            text: Translation.tr("@action:button", "Close")
             Layout.alignment: Qt.AlignTop
             onClicked: root.visible = false
         }

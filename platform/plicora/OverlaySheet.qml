@@ -114,7 +114,7 @@ T.Popup {
             FieldButton {
                 visible: root.showCloseButton
                 iconName: "dialog-close"
-                text: qsTr("Close")
+                text: Translation.tr("@action:button", "Close")
                 Layout.alignment: Qt.AlignTop
                 onClicked: root.close()
             }

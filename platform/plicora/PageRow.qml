@@ -30,6 +30,11 @@ import QtQuick.Templates as T
     .showNavigationButtons, .preferredHeight (the height of page headers).
     \endlist
 
+    \c pushDialogLayer() takes any item: one with a \c title property gives the
+    dialog window its title, and a page row (or any item declaring
+    \c _closeHandler) gets \c closeDialog() as a page does; \l closeDialog()
+    closes the dialog or layer that this row was shown in.
+
     Accessibility: each column header announces its page title as a heading;
     the back and forward buttons are "Navigate Back" and "Navigate Forward".
 */
@@ -132,11 +137,13 @@ T.Control {
         clip: true
 
         onCurrentItemChanged: {
-            const page = layerStack.currentItem as Page;
-            if (!page || page === columnsArea)
+            const layer = layerStack.currentItem;
+            if (!layer || layer === columnsArea)
                 return;
-            if (!page._closeHandler)
-                page._closeHandler = () => root._removeLayer(page);
+            root._setCloseHandler(layer, () => root._removeLayer(layer));
+            const page = layer as Page;
+            if (!page)
+                return;
             if (!page.header && root._style !== ApplicationHeaderStyle.None) {
                 page.header = layerHeaderComponent.createObject(page, {
                     page: page
@@ -393,6 +400,27 @@ T.Control {
     Component.onDestruction: {
         for (const column of root._columns)
             root._releaseColumn(column);
+    }
+
+    // Set by whoever showed the row in a dialog or layer: what closes it.
+    property var _closeHandler: null
+
+    //! Closes the dialog or layer that the row was shown in, as a page's
+    //! closeDialog() does; elsewhere it does nothing.
+    function closeDialog(): void {
+        const close = root._closeHandler;
+        if (typeof close === "function")
+            close();
+    }
+
+    // Gives an item shown in a dialog or layer what closes it: pages and page
+    // rows, and any item that declares a _closeHandler property of its own.
+    function _setCloseHandler(item: Item, handler: var): void {
+        if (!item || !("_closeHandler" in item))
+            return;
+        if (handler && typeof Reflect.get(item, "_closeHandler") === "function")
+            return;
+        Reflect.set(item, "_closeHandler", handler);
     }
 
     //! The page at index, or null.

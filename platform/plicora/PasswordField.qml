@@ -43,13 +43,15 @@ T.TextField {
     echoMode: root.showPassword ? TextInput.Normal : TextInput.Password
     inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText | Qt.ImhSensitiveData
                       | (root.showPassword ? 0 : Qt.ImhHiddenText)
-    placeholderText: qsTr("Password")
+    placeholderText: Translation.tr("@info:placeholder", "Password")
     padding: Units.smallSpacing
     leftPadding: Units.smallSpacing * 2 + (root._mirrored ? toggle.width : 0)
     rightPadding: Units.smallSpacing * 2 + (root._mirrored ? 0 : toggle.width)
     hoverEnabled: true
     selectByMouse: true
     verticalAlignment: TextInput.AlignVCenter
+    // Set, rather than left to the text, so that it mirrors with the layout.
+    horizontalAlignment: TextInput.AlignLeft
 
     color: root.enabled ? Theme.textColor : Theme.disabledTextColor
     placeholderTextColor: Theme.disabledTextColor
@@ -74,7 +76,9 @@ T.TextField {
         font: root.font
         color: root.placeholderTextColor
         verticalAlignment: root.verticalAlignment
-        horizontalAlignment: root._mirrored ? Text.AlignRight : Text.AlignLeft
+        // Mirrored with the field, like the field's own text.
+        LayoutMirroring.enabled: root._mirrored
+        horizontalAlignment: Text.AlignLeft
         elide: Text.ElideRight
         visible: !root.length && !root.preeditText
         Accessible.ignored: true
@@ -86,7 +90,8 @@ T.TextField {
         anchors.verticalCenter: root.verticalCenter
         x: root._mirrored ? Units.smallSpacing : root.width - width - Units.smallSpacing
         iconName: root.showPassword ? "password-show-off" : "password-show-on"
-        text: root.showPassword ? qsTr("Hide Password") : qsTr("Show Password")
+        text: root.showPassword ? Translation.tr("@action:button", "Hide Password")
+                                : Translation.tr("@action:button", "Show Password")
         onClicked: root.showPassword = !root.showPassword
     }
 

@@ -16,6 +16,9 @@ import QtQuick
     \li Page Up, Page Down, Home and End scroll while the page has focus.
     \endlist
 
+    An item inside the page that takes the keyboard focus (by Tab, say) is
+    scrolled into view.
+
     Accessibility: announced as a pane named after its title; the scroll bar
     is announced as a scroll bar.
 */
@@ -38,6 +41,40 @@ Page {
     property Flickable _ownFlickable: null
     /*! \internal */
     property Item _mainItem: null
+    readonly property Item _focusItem: root.Window.activeFocusItem
+
+    on_FocusItemChanged: root._showFocusItem()
+
+    // Scrolls the least that brings the focused item, with a little room
+    // around it, into view; items outside the scrolled content are left.
+    function _showFocusItem(): void {
+        const item = root._focusItem;
+        const f = root.flickable;
+        if (!item || !f || item === f)
+            return;
+        let inside = false;
+        for (let p = item.parent; p; p = p.parent) {
+            if (p === f.contentItem) {
+                inside = true;
+                break;
+            }
+            if (p === root)
+                break;
+        }
+        if (!inside)
+            return;
+        const top = item.mapToItem(f.contentItem, 0, 0).y;
+        const bottom = top + item.height;
+        const room = Units.smallSpacing;
+        const last = Math.max(f.originY, f.originY + f.contentHeight - f.height);
+        let y = f.contentY;
+        if (bottom + room > y + f.height)
+            y = bottom + room - f.height;
+        // Near the start, the padding above comes back into view too.
+        if (top - room < y)
+            y = top - room <= root.topPadding ? f.originY : top - room;
+        f.contentY = Math.max(f.originY, Math.min(last, y));
+    }
 
     contentItem: Item {
         id: area
@@ -64,8 +101,16 @@ Page {
 
                 x: root.leftPadding
                 y: root.topPadding
-                width: scroller.width - root.leftPadding - root.rightPadding
+                // The page's own width, not the scroller's: the scroller's
+                // anchors settle only once the page is complete, after its
+                // content, which would then lay itself out a second time.
+                width: root.availableWidth
                 height: root._mainItem ? Math.max(root._mainItem.implicitHeight, root._mainItem.height) : childrenRect.height
+
+                // Bound as soon as the content is added, while the page is
+                // still being created: the content then lays itself out once,
+                // at its final width, rather than once more afterwards.
+                onChildrenChanged: root._adoptContent()
             }
         }
 
@@ -106,7 +151,9 @@ Page {
         event.accepted = true;
     }
 
-    Component.onCompleted: {
+    function _adoptContent(): void {
+        if (root._ownFlickable)
+            return;
         for (const child of holder.children) {
             if (child instanceof Flickable) {
                 root._ownFlickable = child as Flickable;

@@ -50,7 +50,7 @@ Dialog {
     /*!
         Shown while there are no results ("No results found").
     */
-    property string emptyText: qsTr("No results found")
+    property string emptyText: Translation.tr("@info:placeholder", "No results found")
     /*!
         The field's placeholder ("Search…").
     */

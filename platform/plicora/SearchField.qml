@@ -41,7 +41,7 @@ T.TextField {
                              contentHeight + topPadding + bottomPadding,
                              placeholder.implicitHeight + topPadding + bottomPadding)
 
-    placeholderText: qsTr("Search…")
+    placeholderText: Translation.tr("@info:placeholder", "Search…")
     inputMethodHints: Qt.ImhNoPredictiveText
     padding: Units.smallSpacing
     leftPadding: Units.smallSpacing * 2 + (root._mirrored ? clearButton.width : searchIcon.width + Units.smallSpacing)
@@ -49,6 +49,8 @@ T.TextField {
     hoverEnabled: true
     selectByMouse: true
     verticalAlignment: TextInput.AlignVCenter
+    // Set, rather than left to the text, so that it mirrors with the layout.
+    horizontalAlignment: TextInput.AlignLeft
 
     color: root.enabled ? Theme.textColor : Theme.disabledTextColor
     placeholderTextColor: Theme.disabledTextColor
@@ -92,7 +94,9 @@ T.TextField {
         font: root.font
         color: root.placeholderTextColor
         verticalAlignment: root.verticalAlignment
-        horizontalAlignment: root._mirrored ? Text.AlignRight : Text.AlignLeft
+        // Mirrored with the field, like the field's own text.
+        LayoutMirroring.enabled: root._mirrored
+        horizontalAlignment: Text.AlignLeft
         elide: Text.ElideRight
         visible: !root.length && !root.preeditText
         Accessible.ignored: true
@@ -119,7 +123,7 @@ T.TextField {
         opacity: root.length > 0 ? 1 : 0
         enabled: root.length > 0 && !root.readOnly
         iconName: root._mirrored ? "edit-clear-locationbar-ltr" : "edit-clear-locationbar-rtl"
-        text: qsTr("Clear Search")
+        text: Translation.tr("@action:button", "Clear Search")
         onClicked: {
             root.clear();
             root.forceActiveFocus();

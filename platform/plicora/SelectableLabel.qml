@@ -16,6 +16,8 @@ import QtQuick.Templates as T
     default), \c color, \c textMargin; read-only, without background or
     padding.
 
+    Links are drawn in the theme's \c linkColor, and follow it when it changes.
+
     Accessibility: announced as static text with the text as name; selection
     works by keyboard once the text has focus.
 */
@@ -49,6 +51,12 @@ T.TextArea {
     Accessible.role: Accessible.StaticText
     Accessible.name: root.text
     Accessible.readOnly: true
+
+    // Links follow the theme's link colour, also when it changes.
+    LinkStyle {
+        target: root
+        color: root.Theme.linkColor
+    }
 
     HoverHandler {
         cursorShape: root.hoveredLink.length > 0 ? Qt.PointingHandCursor : Qt.IBeamCursor

@@ -110,11 +110,27 @@ void PlicoraApplicationWindowRegistration::setWindow(QQuickWindow *window)
 
 void PlicoraApplicationWindowRegistration::classBegin()
 {
+    // Declared in a window, it answers for that window from the window's
+    // construction on: the window's own children, created after it, may
+    // already look the window up in their bindings.
+    auto *enclosing = qobject_cast<QQuickWindow *>(parent());
+    if (!enclosing || m_window) {
+        return;
+    }
+    m_list = PlicoraApplicationWindowList::forEngine(qmlEngine(this));
+    if (m_list) {
+        m_provisionalWindow = enclosing;
+        m_list->add(enclosing);
+    }
 }
 
 void PlicoraApplicationWindowRegistration::componentComplete()
 {
     m_complete = true;
+    if (m_provisionalWindow && m_provisionalWindow != m_window && m_list) {
+        m_list->remove(m_provisionalWindow);
+    }
+    m_provisionalWindow = nullptr;
     registerWindow();
 }
 

@@ -20,7 +20,10 @@ class PlicoraApplicationWindowList;
  * Plicora's ApplicationWindow declares one for itself, so applications rarely
  * write it; one that shows its pages in another window can. The first window
  * registered in an engine that is still alive is the answer; when it goes
- * away, the next one is. Before any window is registered (and after every
+ * away, the next one is. A registration declared directly in a window (as
+ * ApplicationWindow's is) answers for that window from the window's
+ * construction on, so that bindings of the window's own children find it;
+ * once complete, its `window` decides. Before any window is registered (and after every
  * registered window is gone) applicationWindow() answers null.
  *
  * The function is installed on the engine's global object, so any scope of
@@ -65,6 +68,8 @@ private:
     void keepWhileShown();
 
     QPointer<QQuickWindow> m_window;
+    // The enclosing window, registered while the registration is created.
+    QPointer<QQuickWindow> m_provisionalWindow;
     QMetaObject::Connection m_visibleConnection;
     QJSValue m_keptWindow;
     QPointer<PlicoraApplicationWindowList> m_list;

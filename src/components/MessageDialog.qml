@@ -28,8 +28,9 @@ import org.vexal.plicoraaddons.components
 
     Accessibility: announced as a dialog named by its title, which is also
     its first heading; "Do not show again" is a check box named by its text,
-    with its toggle action. Tab moves between the check box and the buttons,
-    Space presses them, Escape rejects the dialog.
+    with its toggle action. Tab moves between the check box and the buttons in
+    the order they are shown, the focused one showing it; Space presses them,
+    Escape rejects the dialog.
 
     \image gallery-dialogs.png The dialogs page of the gallery
 */
@@ -294,6 +295,19 @@ T.Dialog {
             Accessible.name: dontShowAgainBox.text
             background: null
             Layout.fillWidth: true
+
+            // Without a background the row would not show that it has the
+            // keyboard: a frame does.
+            Rectangle {
+                objectName: "dontShowAgainFocusFrame"
+                parent: dontShowAgainBox
+                anchors.fill: parent
+                visible: dontShowAgainBox.visualFocus
+                color: "transparent"
+                radius: Plicora.Units.smallSpacing
+                border.width: 2
+                border.color: Plicora.Theme.focusColor
+            }
         }
 
         T.DialogButtonBox {
@@ -318,15 +332,19 @@ T.Dialog {
             // The buttons of the application's style.
             delegate: Controls.Button {}
 
-            contentItem: ListView {
+            // A row of the box's buttons: the repeater keeps them among
+            // their siblings in the order the box shows them, so that Tab
+            // follows the buttons on screen.
+            contentItem: Row {
                 id: buttonRow
 
-                implicitWidth: buttonRow.contentWidth
-                model: buttonBox.contentModel
+                readonly property real contentWidth: buttonRow.implicitWidth
+
                 spacing: buttonBox.spacing
-                orientation: ListView.Horizontal
-                boundsBehavior: Flickable.StopAtBounds
-                interactive: false
+
+                Repeater {
+                    model: buttonBox.contentModel
+                }
             }
 
             onAccepted: root.accepted()

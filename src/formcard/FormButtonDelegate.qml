@@ -80,6 +80,8 @@ AbstractFormDelegate {
             visible: iconItem.shown
             source: root.icon.name
             color: root.icon.color
+            // A disabled row shows it in its icon too.
+            opacity: root.enabled ? 1 : 0.4
             implicitWidth: iconItem.shown ? root.icon.width : 0
             implicitHeight: iconItem.shown ? root.icon.height : 0
             Layout.rightMargin: iconItem.shown ? Plicora.Units.largeSpacing + Plicora.Units.smallSpacing : 0

@@ -122,6 +122,9 @@ T.CheckDelegate {
         Controls.CheckBox {
             id: checkBoxItem
 
+            // Legible in every style and scheme.
+            indicator: FormCheckIndicator { control: checkBoxItem }
+
             focusPolicy: Qt.NoFocus
             enabled: root.enabled
             checkState: root.checkState

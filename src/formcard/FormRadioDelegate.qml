@@ -108,6 +108,9 @@ T.RadioDelegate {
         Controls.RadioButton {
             id: radioButtonItem
 
+            // Legible in every style and scheme.
+            indicator: FormRadioIndicator { control: radioButtonItem }
+
             focusPolicy: Qt.NoFocus
             enabled: root.enabled
             checked: root.checked

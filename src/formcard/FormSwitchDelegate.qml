@@ -136,6 +136,9 @@ T.SwitchDelegate {
         Controls.Switch {
             id: switchItem
 
+            // Legible in every style and scheme.
+            indicator: FormSwitchIndicator { control: switchItem }
+
             focusPolicy: Qt.NoFocus
             enabled: root.enabled
             checked: root.checked

@@ -87,6 +87,8 @@ AbstractFormDelegate {
             visible: iconItem.shown
             source: root.icon.name
             color: root.icon.color
+            // A disabled row shows it in its icon too.
+            opacity: root.enabled ? 1 : 0.4
             implicitWidth: iconItem.shown ? Plicora.Units.iconSizes.small : 0
             implicitHeight: iconItem.shown ? Plicora.Units.iconSizes.small : 0
             Layout.rightMargin: iconItem.shown ? Plicora.Units.largeSpacing + Plicora.Units.smallSpacing : 0

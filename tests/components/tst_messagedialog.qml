@@ -484,7 +484,8 @@ TestCase {
         compare(box.visible, data.name !== "");
         if (data.name !== "") {
             if (data.rows === 1) {
-                compare(box.y, buttons.y);
+                // One row: centred on one line, whatever the style's sizes.
+                fuzzyCompare(box.y + box.height / 2, buttons.y + buttons.height / 2, 1);
                 verify(box.x + box.width <= buttons.x);
             } else {
                 verify(buttons.y >= box.y + box.height);

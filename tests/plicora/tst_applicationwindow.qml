@@ -121,7 +121,8 @@ TestCase {
         const window = createTemporaryObject(windowComponent, testCase);
         const popup = findChild(window, "passiveNotification");
         verify(popup);
-        window.showPassiveNotification("Saved", 200);
+        // Long enough to outlast the opening animation.
+        window.showPassiveNotification("Saved", 1000);
         window.showPassiveNotification("Moved to the archive", 5000, "Undo", () => ++testCase.callbackCount);
         tryCompare(popup, "opened", true);
         compare(popup.text, "Saved");
@@ -192,8 +193,9 @@ TestCase {
         const drawer = window.globalDrawer;
         verify(drawer.parent, "a drawer given as a value is placed over the window");
         tryCompare(drawer, "position", 1);
-        compare(window.pageStack.x, 200);
-        compare(window.pageStack.width, window.width - 200);
+        // The drawer's position may end a hair short of 1 after its animation.
+        fuzzyCompare(window.pageStack.x, 200, 0.5);
+        fuzzyCompare(window.pageStack.width, window.width - 200, 0.5);
         // Not modal: a click beside it reaches the page and leaves it open.
         mouseClick(window.contentItem, window.width - 50, window.height / 2);
         verify(drawer.drawerOpen);

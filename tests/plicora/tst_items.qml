@@ -183,7 +183,8 @@ TestCase {
         tryCompare(message, "visible", false);
         message.visible = true;
         tryCompare(message, "implicitHeight", message.implicitContentHeight + message.topPadding + message.bottomPadding);
-        compare(message.opacity, 1);
+        // The height is whole pixels: it may arrive a moment before the fade ends.
+        tryCompare(message, "opacity", 1);
     }
 
     function test_placeholderHelpfulAction(): void {

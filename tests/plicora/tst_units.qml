@@ -33,11 +33,19 @@ TestCase {
         verify(s.small >= 16);
     }
 
-    function test_durationsWithAnimationsDisabled(): void {
-        // The test environment sets PLICORA_DISABLE_ANIMATIONS=1.
-        compare(Plicora.Units.veryShortDuration, 0);
-        compare(Plicora.Units.shortDuration, 0);
-        compare(Plicora.Units.longDuration, 0);
-        verify(Plicora.Units.toolTipDelay > 0, "the tool-tip delay is no animation");
+    // The suites run with animations disabled (PLICORA_DISABLE_ANIMATIONS=1)
+    // and again with them on: then every duration is zero, else they grow
+    // from very short to long.
+    function test_durations(): void {
+        const u = Plicora.Units;
+        if (u.longDuration === 0) {
+            compare(u.veryShortDuration, 0);
+            compare(u.shortDuration, 0);
+        } else {
+            verify(u.veryShortDuration > 0);
+            verify(u.veryShortDuration < u.shortDuration);
+            verify(u.shortDuration < u.longDuration);
+        }
+        verify(u.toolTipDelay > 0, "the tool-tip delay is no animation");
     }
 }

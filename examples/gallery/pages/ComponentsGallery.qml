@@ -158,6 +158,9 @@ Page {
                         color: row.down ? Plicora.ColorUtils.tintWithAlpha(Plicora.Theme.backgroundColor, Plicora.Theme.highlightColor, 0.3)
                              : row.hovered ? Plicora.ColorUtils.tintWithAlpha(Plicora.Theme.backgroundColor, Plicora.Theme.highlightColor, 0.1)
                              : "transparent"
+                        // The current row of the list that has the keyboard.
+                        border.width: row.ListView.isCurrentItem && row.ListView.view.activeFocus ? 2 : 0
+                        border.color: Plicora.Theme.focusColor
                     }
 
                     contentItem: RowLayout {

@@ -37,7 +37,7 @@ T.ToolBar {
             visible: root.showBackButton
             display: T.AbstractButton.IconOnly
             icon.name: root.mirrored ? "go-next" : "go-previous"
-            text: qsTr("Navigate Back")
+            text: Translation.tr("@action:button", "Navigate Back")
             onClicked: root.backRequested()
         }
 

@@ -17,12 +17,24 @@ Window {
     height: Units.gridUnit * 25
     minimumWidth: Units.gridUnit * 15
     minimumHeight: Units.gridUnit * 10
-    title: root._page ? root._page.title : ""
+    title: root._title
     flags: Qt.Dialog
     modality: Qt.WindowModal
     color: Theme.backgroundColor
 
     readonly property Page _page: root.page as Page
+    // Any item may be shown; one that is no page may still have a title.
+    readonly property string _title: {
+        const page = root.page;
+        if (!page)
+            return "";
+        if (root._page)
+            return root._page.title;
+        const title = Reflect.get(page, "title");
+        return typeof title === "string" ? title : "";
+    }
+    // A page row brings its own headers.
+    readonly property bool _showHeader: root.page !== null && !(root.page instanceof PageRow)
 
     function adopt(page: Item, owned: bool): void {
         root.page = page;
@@ -34,18 +46,19 @@ Window {
         page.width = Qt.binding(() => content.width);
         page.height = Qt.binding(() => content.height - header.height);
         page.visible = true;
-        const plicoraPage = page as Page;
-        if (plicoraPage)
-            plicoraPage._closeHandler = () => root.close();
+        root._setCloseHandler(page, () => root.close());
         page.forceActiveFocus();
+    }
+
+    function _setCloseHandler(item: Item, handler: var): void {
+        if ("_closeHandler" in item)
+            Reflect.set(item, "_closeHandler", handler);
     }
 
     onClosing: {
         const page = root.page;
         if (page) {
-            const plicoraPage = page as Page;
-            if (plicoraPage)
-                plicoraPage._closeHandler = null;
+            root._setCloseHandler(page, null);
             if (root.ownsPage) {
                 page.destroy();
             } else {
@@ -71,10 +84,14 @@ Window {
             id: header
 
             page: root.page
-            visible: root.page !== null
+            visible: root._showHeader
             width: content.width
             height: visible ? implicitHeight : 0
         }
+    }
+
+    WindowPalette {
+        window: root
     }
 
     Shortcut {

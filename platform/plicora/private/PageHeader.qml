@@ -12,12 +12,21 @@ T.ToolBar {
     id: root
 
     required property Item page
+    // The page's title; an item that is no page may have one too.
+    property string title: root._page ? root._page.title : root._titleOf(root.page)
     property bool showBackButton: false
     property bool showForwardButton: false
     property bool showActions: true
 
     readonly property Page _page: root.page as Page
     readonly property ScrollablePage _scrollablePage: root.page as ScrollablePage
+
+    function _titleOf(item: Item): string {
+        if (!item)
+            return "";
+        const title = Reflect.get(item, "title");
+        return typeof title === "string" ? title : "";
+    }
 
     signal backRequested()
     signal forwardRequested()
@@ -43,14 +52,14 @@ T.ToolBar {
             visible: root.showBackButton
             display: T.AbstractButton.IconOnly
             icon.name: root.mirrored ? "go-next" : "go-previous"
-            text: qsTr("Navigate Back")
+            text: Translation.tr("@action:button", "Navigate Back")
             onClicked: root.backRequested()
         }
         ActionToolButton {
             visible: root.showForwardButton
             display: T.AbstractButton.IconOnly
             icon.name: root.mirrored ? "go-previous" : "go-next"
-            text: qsTr("Navigate Forward")
+            text: Translation.tr("@action:button", "Navigate Forward")
             onClicked: root.forwardRequested()
         }
 
@@ -64,7 +73,7 @@ T.ToolBar {
 
         Heading {
             visible: !(root._scrollablePage !== null && root._scrollablePage.titleDelegate !== null)
-            text: root._page ? root._page.title : ""
+            text: root.title
             level: 2
             Layout.maximumWidth: implicitWidth
             Layout.minimumWidth: Math.min(implicitWidth, Units.gridUnit * 4)

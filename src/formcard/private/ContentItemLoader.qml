@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 import QtQuick
+import org.vexal.plicora as Plicora
 
 // Shows a caller's item in a slot of a delegate's row: the item is reparented
 // into the loader and fills it. The loader has no size of its own; the
@@ -8,6 +9,10 @@ Item {
     id: root
 
     property var contentItem: Item {}
+
+    // An icon in a disabled row is dimmed with it; controls dim themselves.
+    property bool _showsIcon: false
+    opacity: !root.enabled && root._showsIcon ? 0.4 : 1
 
     function _showContentItem(): void {
         for (let i = root.children.length - 1; i >= 0; --i) {
@@ -18,6 +23,7 @@ Item {
             child.parent = null;
         }
         const item = root.contentItem as Item;
+        root._showsIcon = item instanceof Plicora.Icon;
         if (item) {
             item.parent = root;
             item.anchors.fill = root;

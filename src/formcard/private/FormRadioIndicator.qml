@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+import QtQuick
+import QtQuick.Templates as T
+import org.vexal.plicora as Plicora
+
+/*
+ * The circle of a form row's radio button, the same in every style: an
+ * outline that stands out from the row in light and dark, with a dot of the
+ * accent when checked, dimmed when disabled.
+ *
+ * Accessibility: decorative; the row is announced as the radio button.
+ *
+ * \internal
+ */
+Rectangle {
+    id: root
+
+    required property T.RadioButton control
+
+    implicitWidth: Plicora.Units.iconSizes.small + 2
+    implicitHeight: Plicora.Units.iconSizes.small + 2
+    x: root.control.leftPadding + (root.control.availableWidth - width) / 2
+    y: root.control.topPadding + (root.control.availableHeight - height) / 2
+    radius: width / 2
+    opacity: root.control.enabled ? 1 : 0.4
+    color: Plicora.Theme.backgroundColor
+    border.width: root.control.checked ? 2 : 1
+    border.color: root.control.checked ? Qt.darker(Plicora.Theme.highlightColor, 1.3)
+                                       : Plicora.ColorUtils.linearInterpolation(Plicora.Theme.backgroundColor, Plicora.Theme.textColor, 0.6)
+
+    Rectangle {
+        visible: root.control.checked
+        anchors.centerIn: parent
+        width: parent.width / 2
+        height: width
+        radius: width / 2
+        color: Plicora.Theme.highlightColor
+    }
+}

@@ -32,7 +32,7 @@ import QtQuick.Templates as T
 
     \c pushDialogLayer() takes any item: one with a \c title property gives the
     dialog window its title, and a page row (or any item declaring
-    \c _closeHandler) gets \c closeDialog() as a page does; \l closeDialog()
+    \c _closeHandler) gets \c closeDialog() as a page does; \c closeDialog()
     closes the dialog or layer that this row was shown in.
 
     Accessibility: each column header announces its page title as a heading;

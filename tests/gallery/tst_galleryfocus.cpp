@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QQmlComponent>
+#include <QQmlListReference>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -26,7 +27,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("pageIndex");
         QTest::addColumn<int>("rows");
-        QTest::newRow("page list") << 0 << 12;
+        // -1: as many rows as the gallery has pages.
+        QTest::newRow("page list") << 0 << -1;
         QTest::newRow("people of the components page") << 2 << 12;
     }
 
@@ -46,6 +48,9 @@ private Q_SLOTS:
 
         // The list with that many rows; on the components page, the one
         // inside the page rather than the page list.
+        if (rows < 0) {
+            rows = int(QQmlListReference(window.get(), "pages").count());
+        }
         QQuickItem *list = nullptr;
         auto *loader = window->findChild<QQuickItem *>(u"pageLoader"_s);
         QVERIFY(loader);

@@ -89,7 +89,7 @@ Item {
             const other = view.itemAtIndex(0);
             verify(current.highlighted);
             verify(!other.highlighted);
-            verify(!Qt.colorEqual(current.background.color, other.background.color));
+            tryVerify(() => !Qt.colorEqual(current.background.color, other.background.color));
             tryCompare(current, "activeFocus", true);
             compare(current.background.border.width, 1);
             compare(other.background.border.width, 0);

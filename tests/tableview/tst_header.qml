@@ -322,6 +322,8 @@ Item {
 
         function test_toolTip(data) {
             const table = createTable(narrowComponent);
+            // The header's cells come with the first layout of its view.
+            tryVerify(() => headerAt(table, data.column) !== null);
             const header = headerAt(table, data.column);
             const label = findLabel(header, header.headerComponent.title);
             verify(label, "the default label");

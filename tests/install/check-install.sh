@@ -8,9 +8,13 @@ cmake --install "$build" --prefix "$work/prefix" >"$work/install.log"
 # Only the installed tree: nothing of the build tree may be needed.
 unset QML_IMPORT_PATH QML2_IMPORT_PATH PLICORA_I18N_LOCALEDIR
 
-# The installed libraries look for nothing in the build tree.
+# The installed libraries look for nothing in the build tree. A sanitizer
+# build names its source files in the instrumentation's own data, which
+# looks for nothing: there the check says nothing.
 build_path=$(cd "$build" && pwd -P)
+case "$flags" in *-fsanitize=*) sanitized=1 ;; *) sanitized=0 ;; esac
 for library in $(find "$work/prefix" -name '*.so*' -type f); do
+    [ "$sanitized" -eq 0 ] || break
     if readelf -p .rodata "$library" 2>/dev/null | grep -F -q "$build_path"; then
         echo "$library names the build tree:" >&2
         readelf -p .rodata "$library" | grep -F "$build_path" >&2

@@ -10,8 +10,8 @@ import org.vexal.plicora as Plicora
  * row, and a line separates it from the next one.
  *
  * - index, unread: the row and whether its bar shows (both required).
- * - showSeparator: whether the row may draw its bottom line; the line hides
- *   while the row is hovered.
+ * - showSeparator: whether the row may draw its bottom line, true for every
+ *   row but the last of its list; the line hides while the row is hovered.
  * - contentItem: a DefaultContentItem; a SubtitleContentItem makes the icon
  *   large and its subtitle the accessible description.
  *
@@ -27,7 +27,7 @@ Controls.ItemDelegate {
 
     required property int index
     required property bool unread
-    readonly property bool showSeparator: !_view || index !== _view.count
+    readonly property bool showSeparator: !_view || index !== _view.count - 1
 
     readonly property ListView _view: ListView.view
     readonly property SubtitleContentItem _subtitleContent: delegate.contentItem as SubtitleContentItem
@@ -60,6 +60,9 @@ Controls.ItemDelegate {
             : Plicora.Theme.backgroundColor
 
         color: _control.hovered ? Plicora.ColorUtils.tintWithAlpha(_base, Plicora.Theme.textColor, 0.1) : _base
+        // Keyboard focus shows also on the current row, which is tinted already.
+        border.width: _control.visualFocus ? 1 : 0
+        border.color: Plicora.Theme.highlightColor
 
         Rectangle {
             objectName: "unreadIndicator"

@@ -51,28 +51,43 @@ T.CheckDelegate {
 
     // The template's press action only emits `clicked` and its toggle action
     // flips `checked` without `toggled`; callers that store the setting on
-    // `toggled` would miss both. They do what a click on the row does.
+    // `toggled` would miss both. The press action clicks the row, so the
+    // template advances the state as for a mouse click; the toggle action
+    // does the same without `clicked`. Neither assigns `checkState` or
+    // `checked` from here, which would cut a caller's binding of them.
     Accessible.onPressAction: {
         if (root.enabled) {
-            root._advance();
-            root.clicked();
+            root.click();
         }
     }
     Accessible.onToggleAction: {
         if (root.enabled) {
-            root._advance();
+            root._advanceWithoutClick();
         }
     }
 
-    function _advance(): void {
+    function _advanceWithoutClick(): void {
         const next = root.nextCheckState;
-        if (typeof next === "function") {
-            root.checkState = next();
-        } else if (root.tristate) {
-            root.checkState = (root.checkState + 1) % 3;
-        } else {
+        if (typeof next !== "function" && !root.tristate) {
+            // toggle() writes through the template and keeps a binding.
             root.toggle();
             root.toggled();
+            return;
+        }
+        const state = typeof next === "function" ? next() : (root.checkState + 1) % 3;
+        // A Binding takes the property over and gives a caller's binding back
+        // when it is released, where an assignment would drop that binding.
+        // Created only here: the toggle action is rare.
+        const component = Qt.createComponent("QtQml", "Binding");
+        const binding = component.createObject(root, {
+            target: root,
+            property: "checkState",
+            value: state,
+            restoreMode: Binding.RestoreBinding
+        });
+        if (binding) {
+            binding.when = false;
+            binding.destroy();
         }
     }
 
@@ -96,35 +111,26 @@ T.CheckDelegate {
         Controls.CheckBox {
             id: checkBoxItem
 
-            focusPolicy: Qt.NoFocus
-            enabled: root.enabled
-            checkState: root.checkState
-            nextCheckState: root.nextCheckState
-            tristate: root.tristate
-            checked: root.checked
-            Accessible.ignored: true
-            Layout.rightMargin: Plicora.Units.largeSpacing + Plicora.Units.smallSpacing
-
-            onCheckStateChanged: {
-                // Also runs when the box follows the row; only a change the
-                // box made itself is carried over.
-                if (checkBoxItem.checkState === root.checkState) {
-                    return;
-                }
-                if (!root.tristate && checkBoxItem.checkState !== Qt.PartiallyChecked) {
-                    // Unlike an assignment, toggle() leaves the caller's
-                    // binding of `checked` in place.
-                    root.toggle();
-                } else {
-                    // A tristate box, or a custom nextCheckState, advances
-                    // without `toggled`: the row follows it all the same.
-                    root.checkState = checkBoxItem.checkState;
+            // The box only shows the row's state: a click on it falls through
+            // to the row, whose template advances the state (also through a
+            // custom nextCheckState) and emits the row's signals.
+            containmentMask: QtObject {
+                function contains(point: point): bool {
+                    return false;
                 }
             }
-            onToggled: root.toggled()
-            onClicked: root.clicked()
-            onPressAndHold: root.pressAndHold()
-            onDoubleClicked: root.doubleClicked()
+            focusPolicy: Qt.NoFocus
+            enabled: root.enabled
+            tristate: root.tristate
+            checkState: root.checkState
+            // The style's own side padding and the room it keeps for a text
+            // would move the box off the start of the text column of the
+            // card's other rows.
+            leftPadding: 0
+            rightPadding: 0
+            spacing: 0
+            Accessible.ignored: true
+            Layout.rightMargin: Plicora.Units.largeSpacing + Plicora.Units.smallSpacing
         }
 
         ColumnLayout {

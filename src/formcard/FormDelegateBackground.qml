@@ -23,11 +23,22 @@ Plicora.ShadowedRectangle {
         const container = root.control ? root.control.parent : null;
         return container !== null && Reflect.get(container, "_roundCorners") === true;
     }
-    // Invisible and non-visual children count too: a Repeater or a hidden item
-    // at an end of the column keeps the neighbouring delegate square.
+    // Hidden children count: a hidden item at an end of the column keeps the
+    // neighbouring delegate square. A Repeater draws nothing and only stands
+    // in for the rows it makes, so it is passed over at either end, and the
+    // two ends of a card agree wherever rows come from.
     readonly property bool _isFirst: {
         void root._stackingRevision;
-        return root._roundCorners && root.control.parent.children[0] === root.control;
+        if (!root._roundCorners) {
+            return false;
+        }
+        const siblings = root.control.parent.children;
+        for (let i = 0; i < siblings.length; ++i) {
+            if (!(siblings[i] instanceof Repeater)) {
+                return siblings[i] === root.control;
+            }
+        }
+        return false;
     }
     readonly property bool _isLast: {
         void root._stackingRevision;
@@ -35,7 +46,12 @@ Plicora.ShadowedRectangle {
             return false;
         }
         const siblings = root.control.parent.children;
-        return siblings[siblings.length - 1] === root.control;
+        for (let i = siblings.length - 1; i >= 0; --i) {
+            if (!(siblings[i] instanceof Repeater)) {
+                return siblings[i] === root.control;
+            }
+        }
+        return false;
     }
 
     // A Repeater adds each row at the end of the column and moves it in front

@@ -88,6 +88,12 @@ T.RadioDelegate {
             focusPolicy: Qt.NoFocus
             enabled: root.enabled
             checked: root.checked
+            // The style's own side padding and the room it keeps for a text
+            // would move the button off the start of the text column of the
+            // card's other rows.
+            leftPadding: 0
+            rightPadding: 0
+            spacing: 0
             Accessible.ignored: true
             Layout.rightMargin: Plicora.Units.largeSpacing + Plicora.Units.smallSpacing
 

@@ -5,29 +5,38 @@ import QtQuick.Layouts
 import QtQuick.Templates as T
 import org.vexal.plicora as Plicora
 
-/*
- * A row of a form card with a check box at its start; the whole row is the
- * check box.
- *
- * `checked`, `checkState`, `tristate` and `nextCheckState` work as on any
- * check delegate, and the drawn check box follows them. `text` is the label
- * (up to two lines), `description` a second line in the disabled colour;
- * `leading` and `trailing` hold items for the ends of the row. Clicking the
- * row or the check box, or pressing Space, advances the state once and emits
- * `toggled` and `clicked`.
- *
- * Accessibility: announced as a check box named by `text`, with its check
- * state and toggle action; the description is read as static text.
- */
+/*!
+    \qmltype FormCheckDelegate
+    \inqmlmodule org.vexal.plicoraaddons.formcard
+    \brief A row of a form card with a check box at its start; the whole row
+    is the check box.
+
+    `checked`, `checkState`, `tristate` and `nextCheckState` work as on any
+    check delegate, and the drawn check box follows them. `text` is the label
+    (up to two lines), `description` a second line in the disabled colour;
+    `leading` and `trailing` hold items for the ends of the row. Clicking the
+    row or the check box, or pressing Space, advances the state once and
+    emits `toggled` and `clicked`; none of these cuts an application's
+    binding of `checked` or `checkState`.
+
+    Accessibility: announced as a check box named by `text`, with its check
+    state and toggle action; the description is read as static text.
+*/
 T.CheckDelegate {
     id: root
 
+    /*! The second line, under the text. */
     property string description
+    /*! An item shown at the start of the row. */
     property var leading: null
+    /*! The gap after the leading item. */
     property real leadingPadding: Plicora.Units.smallSpacing
+    /*! An item shown at the end of the row. */
     property var trailing: null
+    /*! The gap before the trailing item. */
     property real trailingPadding: Plicora.Units.smallSpacing
-    readonly property alias descriptionItem: internalDescriptionItem
+    /*! The description label. */
+    readonly property alias descriptionItem: labelColumn.descriptionItem
 
     topPadding: Plicora.Units.largeSpacing + Plicora.Units.smallSpacing
     bottomPadding: Plicora.Units.largeSpacing + Plicora.Units.smallSpacing
@@ -96,82 +105,33 @@ T.CheckDelegate {
     contentItem: RowLayout {
         spacing: 0
 
-        ContentItemLoader {
-            id: leadingLoader
-
-            readonly property Item item: root.leading as Item
-
+        FormSlot {
             contentItem: root.leading
-            visible: leadingLoader.item !== null
-            implicitWidth: leadingLoader.item ? leadingLoader.item.implicitWidth : 0
-            implicitHeight: leadingLoader.item ? leadingLoader.item.implicitHeight : 0
-            Layout.rightMargin: leadingLoader.item ? root.leadingPadding : 0
+            gap: root.leadingPadding
         }
 
         Controls.CheckBox {
             id: checkBoxItem
 
-            // The box only shows the row's state: a click on it falls through
-            // to the row, whose template advances the state (also through a
-            // custom nextCheckState) and emits the row's signals.
-            containmentMask: QtObject {
-                function contains(point: point): bool {
-                    return false;
-                }
+            // Only shows the row's state; see FormIndicatorContent.
+            contentItem: FormIndicatorContent {
+                row: root
             }
-            focusPolicy: Qt.NoFocus
-            enabled: root.enabled
-            tristate: root.tristate
-            checkState: root.checkState
-            // The style's own side padding and the room it keeps for a text
-            // would move the box off the start of the text column of the
-            // card's other rows.
-            leftPadding: 0
-            rightPadding: 0
-            spacing: 0
-            Accessible.ignored: true
             Layout.rightMargin: Plicora.Units.largeSpacing + Plicora.Units.smallSpacing
         }
 
-        ColumnLayout {
-            spacing: Plicora.Units.smallSpacing
-            Layout.fillWidth: true
+        FormLabelColumn {
+            id: labelColumn
 
-            T.Label {
-                // Set explicitly: only an explicit alignment follows layout mirroring.
-                horizontalAlignment: Text.AlignLeft
-                text: root.text
-                color: root.enabled ? Plicora.Theme.textColor : Plicora.Theme.disabledTextColor
-                wrapMode: Text.Wrap
-                maximumLineCount: 2
-                elide: Text.ElideRight
-                // The row itself carries the text.
-                Accessible.ignored: true
-                Layout.fillWidth: true
-            }
-
-            T.Label {
-                id: internalDescriptionItem
-
-                horizontalAlignment: Text.AlignLeft
-                text: root.description
-                color: Plicora.Theme.disabledTextColor
-                wrapMode: Text.Wrap
-                visible: root.description !== ""
-                Layout.fillWidth: true
-            }
+            control: root
+            text: root.text
+            description: root.description
         }
 
-        ContentItemLoader {
-            id: trailingLoader
-
-            readonly property Item item: root.trailing as Item
-
+        FormSlot {
             contentItem: root.trailing
-            visible: trailingLoader.item !== null
-            implicitWidth: trailingLoader.item ? trailingLoader.item.implicitWidth : 0
-            implicitHeight: trailingLoader.item ? trailingLoader.item.implicitHeight : 0
-            Layout.leftMargin: trailingLoader.item ? root.trailingPadding : 0
+            gap: root.trailingPadding
+            trailing: true
         }
     }
 }

@@ -5,25 +5,33 @@ import QtQuick.Layouts
 import QtQuick.Templates as T
 import org.vexal.plicora as Plicora
 
-/*
- * A row of a form card with a switch at its end; the whole row is the switch.
- *
- * `checked` works as on any switch delegate and the drawn switch follows it.
- * `text` is the label (up to two lines), `description` a second line in the
- * disabled colour; `leading` and `trailing` hold items for the ends of the
- * row.
- *
- * Accessibility: announced as a check box named by `text` and described by
- * `description`; its press and toggle actions flip the switch and emit
- * `toggled`.
- */
+/*!
+    \qmltype FormSwitchDelegate
+    \inqmlmodule org.vexal.plicoraaddons.formcard
+    \brief A row of a form card with a switch at its end; the whole row is the
+    switch.
+
+    `checked` works as on any switch delegate and the drawn switch follows
+    it. `text` is the label (up to two lines), `description` a second line in
+    the disabled colour; `leading` and `trailing` hold items for the ends of
+    the row.
+
+    Accessibility: announced as a check box named by `text` and described by
+    `description`; its press and toggle actions flip the switch and emit
+    `toggled`.
+*/
 T.SwitchDelegate {
     id: root
 
+    /*! The second line, under the text. */
     property string description
+    /*! An item shown at the start of the row. */
     property var leading: null
+    /*! The gap after the leading item. */
     property real leadingPadding: Plicora.Units.smallSpacing
+    /*! An item shown at the end of the row. */
     property var trailing: null
+    /*! The gap before the trailing item. */
     property real trailingPadding: Plicora.Units.smallSpacing
 
     topPadding: Plicora.Units.largeSpacing + Plicora.Units.smallSpacing
@@ -48,13 +56,13 @@ T.SwitchDelegate {
 
     Accessible.role: Accessible.CheckBox
     Accessible.description: root.description
-    // Toggling the switch programmatically emits no `toggled` of its own, yet
-    // callers commonly store the setting from that signal.
+    // Toggling programmatically emits no `toggled` of its own, yet callers
+    // commonly store the setting from that signal.
     Accessible.onPressAction: {
         if (!root.enabled) {
             return;
         }
-        switchItem.toggle();
+        root.toggle();
         root.toggled();
         root.clicked();
     }
@@ -62,7 +70,7 @@ T.SwitchDelegate {
         if (!root.enabled) {
             return;
         }
-        switchItem.toggle();
+        root.toggle();
         root.toggled();
     }
 
@@ -71,77 +79,33 @@ T.SwitchDelegate {
     contentItem: RowLayout {
         spacing: 0
 
-        ContentItemLoader {
-            id: leadingLoader
-
-            readonly property Item item: root.leading as Item
-
+        FormSlot {
             contentItem: root.leading
-            visible: leadingLoader.item !== null
-            implicitWidth: leadingLoader.item ? leadingLoader.item.implicitWidth : 0
-            implicitHeight: leadingLoader.item ? leadingLoader.item.implicitHeight : 0
-            Layout.rightMargin: leadingLoader.item ? root.leadingPadding : 0
+            gap: root.leadingPadding
         }
 
-        ColumnLayout {
-            spacing: Plicora.Units.smallSpacing
-            Layout.fillWidth: true
-
-            T.Label {
-                // Set explicitly: only an explicit alignment follows layout mirroring.
-                horizontalAlignment: Text.AlignLeft
-                text: root.text
-                color: root.enabled ? Plicora.Theme.textColor : Plicora.Theme.disabledTextColor
-                wrapMode: Text.Wrap
-                maximumLineCount: 2
-                elide: Text.ElideRight
-                Accessible.ignored: true
-                Layout.fillWidth: true
-            }
-
-            T.Label {
-                horizontalAlignment: Text.AlignLeft
-                text: root.description
-                color: Plicora.Theme.disabledTextColor
-                wrapMode: Text.Wrap
-                visible: root.description !== ""
-                Accessible.ignored: true
-                Layout.fillWidth: true
-            }
+        FormLabelColumn {
+            control: root
+            text: root.text
+            description: root.description
+            descriptionAccessible: false
         }
 
         Controls.Switch {
             id: switchItem
 
-            focusPolicy: Qt.NoFocus
-            enabled: root.enabled
-            checked: root.checked
-            Accessible.ignored: true
-            Layout.leftMargin: Plicora.Units.largeSpacing + Plicora.Units.smallSpacing
-
-            onCheckedChanged: {
-                // Also runs when the switch follows the row; writing back the
-                // same value would only cut the caller's binding of `checked`.
-                if (switchItem.checked !== root.checked) {
-                    root.toggle();
-                }
+            // Only shows the row's state; see FormIndicatorContent.
+            contentItem: FormIndicatorContent {
+                row: root
+                atStart: false
             }
-            onToggled: root.toggled()
-            onClicked: root.clicked()
-            onPressAndHold: root.pressAndHold()
-            onDoubleClicked: root.doubleClicked()
+            Layout.leftMargin: Plicora.Units.largeSpacing + Plicora.Units.smallSpacing
         }
 
-        ContentItemLoader {
-            id: trailingLoader
-
-            readonly property Item item: root.trailing as Item
-
+        FormSlot {
             contentItem: root.trailing
-            visible: trailingLoader.item !== null
-            implicitWidth: trailingLoader.item ? trailingLoader.item.implicitWidth : 0
-            implicitHeight: trailingLoader.item ? trailingLoader.item.implicitHeight : 0
-            Layout.leftMargin: trailingLoader.item ? root.trailingPadding : 0
+            gap: root.trailingPadding
+            trailing: true
         }
     }
 }

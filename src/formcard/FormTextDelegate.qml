@@ -4,118 +4,107 @@ import QtQuick.Layouts
 import QtQuick.Templates as T
 import org.vexal.plicora as Plicora
 
-/*
- * A passive row of a form card that shows a line of text with an optional
- * description under it, for read-only information.
- *
- * `text` is the first line (one line, elided), `description` the wrapping
- * second line; `icon.name` adds an icon, and `leading` and `trailing` hold
- * items for the ends of the row (with `leadingPadding` and `trailingPadding`
- * as gaps). Links in either line emit `linkActivated`. The row takes no
- * keyboard focus and shows no hover or press feedback.
- *
- * Accessibility: announced as a list item named by `text`; the description is
- * read as its own static text.
- */
+/*!
+    \qmltype FormTextDelegate
+    \inqmlmodule org.vexal.plicoraaddons.formcard
+    \brief A passive row of a form card that shows a line of text with an
+    optional description under it, for read-only information.
+
+    `text` is the first line (one line, elided), `description` the wrapping
+    second line; `icon.name` adds an icon, and `leading` and `trailing` hold
+    items for the ends of the row (with `leadingPadding` and `trailingPadding`
+    as gaps). Links in either line emit `linkActivated`. The row takes no
+    keyboard focus and shows no hover or press feedback.
+
+    Accessibility: announced as a list item named by `text`; the description
+    is read as its own static text.
+*/
 AbstractFormDelegate {
     id: root
 
+    /*! The second line, under the text. */
     property string description
-    readonly property alias descriptionItem: internalDescriptionItem
-    readonly property alias textItem: internalTextItem
+    /*! The description label, for callers that restyle it. */
+    readonly property alias descriptionItem: labelColumn.descriptionItem
+    /*! The text label. */
+    readonly property alias textItem: labelColumn.textItem
+    /*! An item shown at the start of the row. */
     property var leading: null
+    /*! The gap after the leading item. */
     property real leadingPadding: Plicora.Units.smallSpacing
+    /*! An item shown at the end of the row. */
     property var trailing: null
+    /*! The gap before the trailing item. */
     property real trailingPadding: Plicora.Units.smallSpacing
 
+    /*! A link inside the text or the description was activated. */
     signal linkActivated(string link)
 
     focusPolicy: Qt.NoFocus
     background: null
 
+    property Item _icon: null
+
+    // The icon is made the first time the row names one.
+    onIconChanged: {
+        if (root.icon.name === "" || root._icon) {
+            return;
+        }
+        root._icon = Qt.createComponent("org.vexal.plicoraaddons.formcard", "FormRowIcon")
+            .createObject(row, { control: root }) as Item;
+        // Made last, it moves in front of the text column and the trailing slot.
+        labelColumn.parent = null;
+        labelColumn.parent = row;
+        trailingSlot.parent = null;
+        trailingSlot.parent = row;
+    }
+
+    // Only rows with links get the pointing-hand cursor over them.
+    function _pointAtLinks(label: T.Label): void {
+        if (label.hoveredLink === "" || label.data.length > 0) {
+            return;
+        }
+        const handler = Qt.createComponent("QtQuick", "HoverHandler")
+            .createObject(label, { cursorShape: Qt.PointingHandCursor }) as HoverHandler;
+        if (handler) {
+            handler.enabled = Qt.binding(() => label.hoveredLink !== "");
+        }
+    }
+
     contentItem: RowLayout {
+        id: row
+
         spacing: 0
 
-        ContentItemLoader {
-            id: leadingLoader
-
-            readonly property Item item: root.leading as Item
-
+        FormSlot {
             contentItem: root.leading
-            visible: leadingLoader.item !== null
-            implicitWidth: leadingLoader.item ? leadingLoader.item.implicitWidth : 0
-            implicitHeight: leadingLoader.item ? leadingLoader.item.implicitHeight : 0
-            Layout.rightMargin: leadingLoader.item ? root.leadingPadding : 0
+            gap: root.leadingPadding
         }
 
-        Plicora.Icon {
-            id: iconItem
+        FormLabelColumn {
+            id: labelColumn
 
-            readonly property bool shown: root.icon.name !== ""
-
-            visible: iconItem.shown
-            source: root.icon.name
-            color: root.icon.color
-            implicitWidth: iconItem.shown ? Plicora.Units.iconSizes.small : 0
-            implicitHeight: iconItem.shown ? Plicora.Units.iconSizes.small : 0
-            Layout.rightMargin: iconItem.shown ? Plicora.Units.largeSpacing + Plicora.Units.smallSpacing : 0
+            control: root
+            text: root.text
+            description: root.description
+            textItem.color: Plicora.Theme.textColor
+            textItem.wrapMode: Text.NoWrap
+            textItem.maximumLineCount: 1
+            textItem.visible: root.text !== ""
+            textItem.linkColor: Plicora.Theme.linkColor
+            textItem.onLinkActivated: link => root.linkActivated(link)
+            textItem.onHoveredLinkChanged: root._pointAtLinks(labelColumn.textItem)
+            descriptionItem.linkColor: Plicora.Theme.linkColor
+            descriptionItem.onLinkActivated: link => root.linkActivated(link)
+            descriptionItem.onHoveredLinkChanged: root._pointAtLinks(labelColumn.descriptionItem)
         }
 
-        ColumnLayout {
-            spacing: Plicora.Units.smallSpacing
-            Layout.fillWidth: true
-
-            T.Label {
-                id: internalTextItem
-
-                // Set explicitly: only an explicit alignment follows layout mirroring.
-                horizontalAlignment: Text.AlignLeft
-                text: root.text
-                color: Plicora.Theme.textColor
-                linkColor: Plicora.Theme.linkColor
-                elide: Text.ElideRight
-                maximumLineCount: 1
-                visible: root.text !== ""
-                // The row itself carries the text.
-                Accessible.ignored: true
-                Layout.fillWidth: true
-                onLinkActivated: link => root.linkActivated(link)
-
-                HoverHandler {
-                    enabled: internalTextItem.hoveredLink !== ""
-                    cursorShape: Qt.PointingHandCursor
-                }
-            }
-
-            T.Label {
-                id: internalDescriptionItem
-
-                horizontalAlignment: Text.AlignLeft
-                text: root.description
-                color: Plicora.Theme.disabledTextColor
-                linkColor: Plicora.Theme.linkColor
-                wrapMode: Text.Wrap
-                visible: root.description !== ""
-                Layout.fillWidth: true
-                onLinkActivated: link => root.linkActivated(link)
-
-                HoverHandler {
-                    enabled: internalDescriptionItem.hoveredLink !== ""
-                    cursorShape: Qt.PointingHandCursor
-                }
-            }
-        }
-
-        ContentItemLoader {
-            id: trailingLoader
-
-            readonly property Item item: root.trailing as Item
+        FormSlot {
+            id: trailingSlot
 
             contentItem: root.trailing
-            visible: trailingLoader.item !== null
-            implicitWidth: trailingLoader.item ? trailingLoader.item.implicitWidth : 0
-            implicitHeight: trailingLoader.item ? trailingLoader.item.implicitHeight : 0
-            Layout.leftMargin: trailingLoader.item ? root.trailingPadding : 0
+            gap: root.trailingPadding
+            trailing: true
         }
     }
 }

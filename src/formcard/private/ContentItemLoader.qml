@@ -1,30 +1,21 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 import QtQuick
 
-// Shows a caller's item in a slot of a delegate's row: the item is reparented
-// into the loader and fills it. The loader has no size of its own; the
-// delegate binds it to the item's implicit size.
-Item {
+/*!
+    \qmltype ContentItemLoader
+    \inqmlmodule org.vexal.plicoraaddons.formcard
+    \internal
+    \brief Shows a caller's item in a delegate's row: the item is reparented
+    into the loader and fills it.
+
+    `contentItem` defaults to a new empty item. The loader has no size of its
+    own; the delegate binds it to the item's implicit size.
+*/
+ItemHolder {
     id: root
 
-    property var contentItem: Item {}
+    contentItem: Item {}
 
-    function _showContentItem(): void {
-        for (let i = root.children.length - 1; i >= 0; --i) {
-            const child = root.children[i];
-            // An anchor left on an item that is no longer our child would
-            // point outside its new parent.
-            child.anchors.fill = null;
-            child.parent = null;
-        }
-        const item = root.contentItem as Item;
-        if (item) {
-            item.parent = root;
-            item.anchors.fill = root;
-        }
-    }
-
-    onContentItemChanged: root._showContentItem()
-    // Change handlers do not run for the value the loader is created with.
+    // Change handlers do not run for an item the loader is declared with.
     Component.onCompleted: root._showContentItem()
 }

@@ -40,8 +40,6 @@ Controls.ItemDelegate {
     icon.width: _subtitleContent ? Plicora.Units.iconSizes.large : Plicora.Units.iconSizes.medium
     icon.height: _subtitleContent ? Plicora.Units.iconSizes.large : Plicora.Units.iconSizes.medium
 
-    Accessible.description: _subtitleContent ? _subtitleContent.subtitle : ""
-
     Keys.onReturnPressed: delegate.click()
     Keys.onEnterPressed: delegate.click()
 

@@ -2,6 +2,7 @@
 import QtQuick
 import QtQuick.Controls as Controls
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import org.vexal.plicora as Plicora
 
 /*!
@@ -46,24 +47,28 @@ AbstractFormDelegate {
 
     /*! Clears the area and any partial input-method text. */
     function clear(): void {
-        field.clear();
+        root._field.clear();
     }
     /*! Inserts `text` at `position`. */
     function insert(position: int, text: string): void {
-        field.insert(position, text);
+        root._field.insert(position, text);
     }
 
     background: null
+
+    // The style's field, typed, so that the code that drives it compiles.
+    readonly property T.TextArea _field: field
+
 
     Accessible.role: Accessible.EditableText
     Accessible.name: root.label
 
     onActiveFocusChanged: {
         if (root.activeFocus) {
-            field.forceActiveFocus();
+            root._field.forceActiveFocus();
         }
     }
-    onClicked: field.forceActiveFocus()
+    onClicked: root._field.forceActiveFocus()
 
     contentItem: FormFieldContent {
         control: root

@@ -2,6 +2,7 @@
 import QtQuick
 import QtQuick.Controls as Controls
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import org.vexal.plicora as Plicora
 
 /*!
@@ -25,7 +26,7 @@ AbstractFormDelegate {
     /*! The title above the field. */
     required property string label
     /*! The most characters the field accepts. */
-    property alias maximumLength: field.maximumLength
+    property int maximumLength: 32767
     /*! Whether the field has active focus. */
     readonly property alias fieldActiveFocus: field.activeFocus
     /*! Whether the field is read-only. */
@@ -54,32 +55,36 @@ AbstractFormDelegate {
 
     /*! Clears the field and any partial input-method text. */
     function clear(): void {
-        field.clear();
+        root._field.clear();
     }
     /*! Inserts `text` at `position`. */
     function insert(position: int, text: string): void {
-        field.insert(position, text);
+        root._field.insert(position, text);
     }
     /*! Selects all text. */
     function selectAll(): void {
-        field.selectAll();
+        root._field.selectAll();
     }
     /*! Selects the text from `start` to `end`. */
     function select(start: int, end: int): void {
-        field.select(start, end);
+        root._field.select(start, end);
     }
 
     background: null
+
+    // The style's field, typed, so that the code that drives it compiles.
+    readonly property T.TextField _field: field
+
 
     Accessible.role: Accessible.EditableText
     Accessible.name: root.label
 
     onActiveFocusChanged: {
         if (root.activeFocus) {
-            field.forceActiveFocus();
+            root._field.forceActiveFocus();
         }
     }
-    onClicked: field.forceActiveFocus()
+    onClicked: root._field.forceActiveFocus()
 
     contentItem: FormFieldContent {
         control: root
@@ -97,6 +102,7 @@ AbstractFormDelegate {
             id: field
 
             text: root.text
+            maximumLength: root.maximumLength
             // Set explicitly: only an explicit alignment follows layout mirroring.
             horizontalAlignment: TextInput.AlignLeft
             activeFocusOnTab: false

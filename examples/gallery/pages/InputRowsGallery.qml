@@ -7,9 +7,13 @@ import org.vexal.plicoraaddons.formcard as FormCard
 
 // The account page of a mail application, built from the form rows that take
 // typed input: a name with a length limit, a password, a signature that may
-// grow past its advised length, and a validated port with its status message.
+// grow past its advised length, a validated port with its status message, and
+// numbers kept with spin boxes, whose phone presentation a switch shows.
 Item {
     id: gallery
+
+    // The presentation is the framework's: give it back when the page goes.
+    Component.onDestruction: Plicora.Settings.isMobile = undefined
 
     FormCard.FormCardPage {
         anchors.fill: parent
@@ -66,6 +70,35 @@ Item {
                 text: "Re:"
                 readOnly: true
                 enabled: false
+            }
+        }
+
+        FormCard.FormHeader {
+            title: "Storage"
+        }
+        FormCard.FormCard {
+            FormCard.FormSwitchDelegate {
+                text: "Phone presentation"
+                description: "Touch-sized buttons beside the title, as on a phone"
+                checked: Plicora.Settings.isMobile
+                onToggled: Plicora.Settings.isMobile = checked
+            }
+            FormCard.FormDelegateSeparator {}
+            FormCard.FormSpinBoxDelegate {
+                label: "Messages kept offline"
+                from: 0
+                to: 500
+                stepSize: 50
+                value: 200
+            }
+            FormCard.FormDelegateSeparator {}
+            FormCard.FormSpinBoxDelegate {
+                label: "Days before the bin is emptied"
+                from: 1
+                to: 60
+                value: 30
+                textFromValue: (value, locale) => value === 1 ? "1 day" : value + " days"
+                statusMessage: value > 30 ? "Mail older than a month is kept on the server only" : ""
             }
         }
     }

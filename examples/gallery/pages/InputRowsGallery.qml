@@ -8,7 +8,8 @@ import org.vexal.plicoraaddons.formcard as FormCard
 // The account page of a mail application, built from the form rows that take
 // typed input: a name with a length limit, a password, a signature that may
 // grow past its advised length, a validated port with its status message, and
-// numbers kept with spin boxes, whose phone presentation a switch shows.
+// numbers kept with spin boxes, whose phone presentation a switch shows, and
+// choices in each presentation of the combo box row.
 Item {
     id: gallery
 
@@ -99,6 +100,38 @@ Item {
                 value: 30
                 textFromValue: (value, locale) => value === 1 ? "1 day" : value + " days"
                 statusMessage: value > 30 ? "Mail older than a month is kept on the server only" : ""
+            }
+        }
+
+        FormCard.FormHeader {
+            title: "Reading"
+        }
+        FormCard.FormCard {
+            FormCard.FormComboBoxDelegate {
+                text: "Sort messages by"
+                description: "A drop-down list on the desktop"
+                displayMode: FormCard.FormComboBoxDelegate.ComboBox
+                model: ["Date", "Sender", "Subject", "Size"]
+            }
+            FormCard.FormDelegateSeparator {}
+            FormCard.FormComboBoxDelegate {
+                text: "Mark as read"
+                description: "A dialog of the choices, as on a phone"
+                displayMode: FormCard.FormComboBoxDelegate.Dialog
+                textRole: "label"
+                valueRole: "seconds"
+                model: [
+                    { label: "At once", seconds: 0 },
+                    { label: "After 5 seconds", seconds: 5 },
+                    { label: "Never", seconds: -1 },
+                ]
+            }
+            FormCard.FormDelegateSeparator {}
+            FormCard.FormComboBoxDelegate {
+                text: "Quote style"
+                description: "A page of the choices"
+                displayMode: FormCard.FormComboBoxDelegate.Page
+                model: ["Bar at the side", "Greater-than signs", "None"]
             }
         }
     }

@@ -21,6 +21,33 @@ Item {
         title: "Input rows"
 
         FormCard.FormHeader {
+            title: "Mailbox"
+        }
+        FormCard.FormGridContainer {
+            infoCards: [
+                FormCard.FormGridContainer.InfoCard {
+                    title: "1,204"
+                    subtitle: "Messages"
+                },
+                FormCard.FormGridContainer.InfoCard {
+                    id: unreadCount
+
+                    title: "17"
+                    subtitle: "Unread"
+                    buttonIcon: "mail-unread"
+                    tooltipText: "Mark every message as read"
+                    action: Plicora.Action {
+                        onTriggered: unreadCount.title = "0"
+                    }
+                },
+                FormCard.FormGridContainer.InfoCard {
+                    title: "3"
+                    subtitle: "Drafts"
+                }
+            ]
+        }
+
+        FormCard.FormHeader {
             title: "Account"
         }
         FormCard.FormCard {

@@ -13,6 +13,21 @@ import org.vexal.plicoraaddons.formcard as FormCard
 Item {
     id: gallery
 
+    FormCard.FormCardDialog {
+        id: signatureDialog
+
+        title: "New signature"
+        standardButtons: Controls.Dialog.Save | Controls.Dialog.Cancel
+
+        FormCard.FormTextFieldDelegate {
+            label: "Name"
+            placeholderText: "Work, Home, …"
+        }
+        FormCard.FormCheckDelegate {
+            text: "Use for replies"
+        }
+    }
+
     // The presentation is the framework's: give it back when the page goes.
     Component.onDestruction: Plicora.Settings.isMobile = undefined
 
@@ -91,6 +106,12 @@ Item {
                 text: nameRow.text + "\nSent from my phone, so please forgive the short replies and the occasional typo."
                 statusMessage: text.length > maximumLength ? "Long signatures are cut by some mail programs" : ""
                 status: Plicora.MessageType.Information
+            }
+            FormCard.FormDelegateSeparator {}
+            FormCard.FormButtonDelegate {
+                text: "New signature…"
+                description: "Opens a card dialog"
+                onClicked: signatureDialog.open()
             }
             FormCard.FormDelegateSeparator {}
             FormCard.FormTextFieldDelegate {

@@ -162,6 +162,11 @@ Item {
                 model: ["Date", "Sender", "Subject", "Size"]
             }
             FormCard.FormDelegateSeparator {}
+            FormCard.FormColorDelegate {
+                text: "Colour of unread messages"
+                color: "#3daee9"
+            }
+            FormCard.FormDelegateSeparator {}
             FormCard.FormComboBoxDelegate {
                 text: "Mark as read"
                 description: "A dialog of the choices, as on a phone"

@@ -78,7 +78,7 @@ AbstractFormDelegate {
 
         implicitWidth: ListView.view ? ListView.view.width : Plicora.Units.gridUnit * 16
         text: root._entryText(modelData, model)
-        highlighted: index === root.highlightedIndex
+        highlighted: index === root._combo.highlightedIndex
     }
 
     /*! An entry of the dialog and of the page. */
@@ -94,7 +94,7 @@ AbstractFormDelegate {
         Layout.topMargin: index === 0 ? Math.round(Plicora.Units.smallSpacing / 2) : 0
         text: root._entryText(modelData, model)
         checkable: true
-        checked: index === root.currentIndex
+        checked: index === root._combo.currentIndex
         onClicked: root._choose(index)
         // In the dialog's column the arrow keys move between the entries;
         // in the page's list the list takes them.
@@ -112,7 +112,7 @@ AbstractFormDelegate {
         parent: T.Overlay.overlay
 
         onOpened: {
-            const item = dialogEntries.itemAt(Math.max(0, root.currentIndex));
+            const item = dialogEntries.itemAt(Math.max(0, root._combo.currentIndex));
             if (item) {
                 item.forceActiveFocus(Qt.PopupFocusReason);
             }
@@ -148,7 +148,7 @@ AbstractFormDelegate {
             spacing: 0
             model: root.model
             delegate: root.dialogDelegate
-            currentIndex: root.currentIndex
+            currentIndex: root._combo.currentIndex
             keyNavigationEnabled: true
             focus: true
             Keys.onEscapePressed: root.closeDialog()
@@ -189,11 +189,12 @@ AbstractFormDelegate {
     }
 
     function _entryText(modelData: var, model: var): string {
-        if (root.textRole === "") {
+        const role = root._combo.textRole;
+        if (role === "") {
             return String(modelData);
         }
         const source = Array.isArray(root.model) ? modelData : model;
-        return source ? String(source[root.textRole]) : "";
+        return source ? String(source[role]) : "";
     }
 
     function _moveFocus(index: int, forward: bool, event: KeyEvent): void {
@@ -205,7 +206,7 @@ AbstractFormDelegate {
     }
 
     function _choose(index: int): void {
-        root.currentIndex = index;
+        root._combo.currentIndex = index;
         root.activated(index);
         root.closeDialog();
     }
@@ -265,7 +266,7 @@ AbstractFormDelegate {
 
             T.Label {
                 visible: root.displayMode !== FormComboBoxDelegate.ComboBox
-                text: root.displayText
+                text: root._combo.displayText
                 color: Plicora.Theme.disabledTextColor
                 Accessible.ignored: true
                 Layout.alignment: Qt.AlignRight

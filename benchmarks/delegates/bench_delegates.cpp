@@ -5,6 +5,11 @@
 //   bench_delegates               QBENCHMARK figures, then the ratios from the
 //                                 median of several runs
 //   bench_delegates ratio         only the ratios
+//   bench_delegates instructions  instructions counted by callgrind, and
+//                                 their ratios
+//   bench_delegates --measure V   (used by the above) counts one variant
+#include "instructioncount.h"
+
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QHash>
@@ -16,6 +21,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -164,10 +170,80 @@ private:
     QHash<QByteArray, QQmlComponent *> m_components;
 };
 
+// In the child under callgrind: compiles the variant and creates it once,
+// then counts one more creation of the list with every row.
+int measureVariant(const QByteArray &name)
+{
+    const Variant *variant = std::find_if(std::begin(variants), std::end(variants),
+                                          [&](const Variant &v) { return name == v.name; });
+    if (variant == std::end(variants)) {
+        return 1;
+    }
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral(PLICORA_QML_DIR));
+    QQuickWindow window;
+    window.resize(400, 600);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        return 1;
+    }
+    QQmlComponent component(&engine);
+    component.setData(listSource(variant->rounded, variant->withIcon), QUrl(u"bench.qml"_s));
+    if (!component.isReady()) {
+        return 1;
+    }
+    auto create = [&]() {
+        QObject *object = component.beginCreate(engine.rootContext());
+        if (auto *view = qobject_cast<QQuickItem *>(object)) {
+            view->setParentItem(window.contentItem());
+        }
+        component.completeCreate();
+        QMetaObject::invokeMethod(object, "forceLayout");
+        return std::unique_ptr<QObject>(object);
+    };
+    create().reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    InstructionCount::startCounting();
+    auto list = create();
+    InstructionCount::stopCounting();
+    return 0;
+}
+
+int countInstructions()
+{
+    std::printf("Instructions to create %d rows, counted by callgrind (M = million)\n", rowCount);
+    for (const bool withIcon : {false, true}) {
+        qint64 counts[2];
+        for (const bool rounded : {true, false}) {
+            const Variant *variant = std::find_if(std::begin(variants), std::end(variants), [&](const Variant &v) {
+                return v.rounded == rounded && v.withIcon == withIcon;
+            });
+            QString error;
+            counts[rounded ? 0 : 1] = InstructionCount::measure({u"--measure"_s, QString::fromLatin1(variant->name)}, &error);
+            if (counts[rounded ? 0 : 1] < 0) {
+                std::fprintf(stderr, "%s: %s\n", variant->name, qPrintable(error));
+                return 1;
+            }
+        }
+        std::printf("%-22s RoundedItemDelegate %8.2f M   ItemDelegate (Basic) %8.2f M   ratio %.2f\n",
+                    withIcon ? "icon and text" : "text only", counts[0] / 1e6, counts[1] / 1e6,
+                    double(counts[0]) / double(counts[1]));
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
     QQuickStyle::setStyle(u"Basic"_s);
+    const QStringList arguments = app.arguments();
+    if (arguments.size() == 3 && arguments.at(1) == "--measure"_L1) {
+        return measureVariant(arguments.at(2).toUtf8());
+    }
+    if (arguments.size() == 2 && arguments.at(1) == "instructions"_L1) {
+        return countInstructions();
+    }
     DelegatesBenchmark benchmark;
     return QTest::qExec(&benchmark, argc, argv);
 }

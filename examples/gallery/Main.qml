@@ -21,6 +21,7 @@ Plicora.ApplicationWindow {
     readonly property list<QtObject> pages: [
         GalleryPage { name: "framework"; title: "Framework"; source: "pages/FrameworkGallery.qml" },
         GalleryPage { name: "formcard"; title: "Form cards"; source: "pages/FormCardGallery.qml" },
+        GalleryPage { name: "inputrows"; title: "Input rows"; source: "pages/InputRowsGallery.qml" },
         GalleryPage { name: "components"; title: "People, banners and buttons"; source: "pages/ComponentsGallery.qml" },
         GalleryPage { name: "dialogs"; title: "Dialogs"; source: "pages/DialogsGallery.qml" },
         GalleryPage { name: "labscomponents"; title: "Media viewer"; source: "pages/LabsComponentsGallery.qml" },

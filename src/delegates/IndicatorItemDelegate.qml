@@ -39,11 +39,7 @@ Controls.ItemDelegate {
         The row and whether its bar shows (both required).
     */
     required property bool unread
-    /*!
-        Whether the row may draw its bottom line; the line hides while the
-        row is hovered.
-    */
-    readonly property bool showSeparator: !_view || index !== _view.count
+    readonly property bool showSeparator: !_view || index !== _view.count - 1
 
     /*! \internal */
     readonly property ListView _view: ListView.view
@@ -57,8 +53,6 @@ Controls.ItemDelegate {
 
     icon.width: _subtitleContent ? Plicora.Units.iconSizes.large : Plicora.Units.iconSizes.medium
     icon.height: _subtitleContent ? Plicora.Units.iconSizes.large : Plicora.Units.iconSizes.medium
-
-    Accessible.description: _subtitleContent ? _subtitleContent.subtitle : ""
 
     Keys.onReturnPressed: delegate.click()
     Keys.onEnterPressed: delegate.click()
@@ -78,6 +72,9 @@ Controls.ItemDelegate {
             : Plicora.Theme.backgroundColor
 
         color: _control.hovered ? Plicora.ColorUtils.tintWithAlpha(_base, Plicora.Theme.textColor, 0.1) : _base
+        // Keyboard focus shows also on the current row, which is tinted already.
+        border.width: _control.visualFocus ? 1 : 0
+        border.color: Plicora.Theme.highlightColor
 
         Rectangle {
             objectName: "unreadIndicator"

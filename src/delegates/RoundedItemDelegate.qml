@@ -99,8 +99,6 @@ T.ItemDelegate {
     icon.width: _subtitleContent ? Plicora.Units.iconSizes.large : Plicora.Units.iconSizes.sizeForLabels
     icon.height: _subtitleContent ? Plicora.Units.iconSizes.large : Plicora.Units.iconSizes.sizeForLabels
 
-    Accessible.description: _subtitleContent ? _subtitleContent.subtitle : ""
-
     // A button clicks on Space only; a row of a list is also chosen with Return.
     Keys.onReturnPressed: delegate.click()
     Keys.onEnterPressed: delegate.click()

@@ -48,6 +48,14 @@ RowLayout {
 
     spacing: Plicora.Units.smallSpacing
     LayoutMirroring.enabled: root.itemDelegate.mirrored
+
+    // The delegate announces the subtitle as its description. Set from here,
+    // so that delegates without a subtitle create no accessibility object.
+    Binding {
+        target: root.itemDelegate
+        property: "Accessible.description"
+        value: root.subtitle
+    }
     LayoutMirroring.childrenInherit: true
 
     Plicora.Icon {

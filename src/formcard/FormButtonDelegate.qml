@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import org.vexal.plicora as Plicora
 
 /*!
@@ -25,23 +24,13 @@ import org.vexal.plicora as Plicora
 AbstractFormDelegate {
     id: root
 
-    /*!
-        A second line below the row's text, in a smaller, quieter style;
-        hidden when empty.
-    */
+    /*! The second line, meant to be short (at most two lines). */
     property string description
-    /*!
-        The label that shows \l description, for adjusting its look.
-    */
-    readonly property alias descriptionItem: internalDescriptionItem
-    /*!
-        An item shown before the text, at the row's start (\c null for
-        none).
-    */
+    /*! The description label. */
+    readonly property alias descriptionItem: labelColumn.descriptionItem
+    /*! An item shown at the start of the row. */
     property var leading: null
-    /*!
-        The space between \l leading and the text.
-    */
+    /*! The gap after the leading item. */
     property real leadingPadding: Plicora.Units.smallSpacing
 
     icon {
@@ -57,68 +46,45 @@ AbstractFormDelegate {
         }
     }
 
+    property Item _icon: null
+
+    // The icon is made the first time the row names one.
+    onIconChanged: {
+        if (root.icon.name === "" || root._icon) {
+            return;
+        }
+        root._icon = Qt.createComponent("org.vexal.plicoraaddons.formcard", "FormRowIcon")
+            .createObject(row, { control: root, useControlSize: true }) as Item;
+        // Made last, it moves in front of the text column and the arrow.
+        labelColumn.parent = null;
+        labelColumn.parent = row;
+        arrow.parent = null;
+        arrow.parent = row;
+    }
+
     contentItem: RowLayout {
+        id: row
+
         spacing: 0
 
-        ContentItemLoader {
-            id: leadingLoader
-
-            readonly property Item item: root.leading as Item
-
+        FormSlot {
             contentItem: root.leading
-            visible: leadingLoader.item !== null
-            implicitWidth: leadingLoader.item ? leadingLoader.item.implicitWidth : 0
-            implicitHeight: leadingLoader.item ? leadingLoader.item.implicitHeight : 0
-            Layout.rightMargin: leadingLoader.item ? root.leadingPadding : 0
+            gap: root.leadingPadding
         }
 
-        Plicora.Icon {
-            id: iconItem
+        FormLabelColumn {
+            id: labelColumn
 
-            readonly property bool shown: root.icon.name !== ""
-
-            visible: iconItem.shown
-            source: root.icon.name
-            color: root.icon.color
-            // A disabled row shows it in its icon too.
-            opacity: root.enabled ? 1 : 0.4
-            implicitWidth: iconItem.shown ? root.icon.width : 0
-            implicitHeight: iconItem.shown ? root.icon.height : 0
-            Layout.rightMargin: iconItem.shown ? Plicora.Units.largeSpacing + Plicora.Units.smallSpacing : 0
-        }
-
-        ColumnLayout {
-            spacing: Plicora.Units.smallSpacing
-            Layout.fillWidth: true
-
-            T.Label {
-                // Set explicitly: only an explicit alignment follows layout mirroring.
-                horizontalAlignment: Text.AlignLeft
-                text: root.text
-                color: root.enabled ? Plicora.Theme.textColor : Plicora.Theme.disabledTextColor
-                wrapMode: Text.Wrap
-                maximumLineCount: 2
-                elide: Text.ElideRight
-                // The row itself carries the text.
-                Accessible.ignored: true
-                Layout.fillWidth: true
-            }
-
-            T.Label {
-                id: internalDescriptionItem
-
-                horizontalAlignment: Text.AlignLeft
-                text: root.description
-                color: Plicora.Theme.disabledTextColor
-                wrapMode: Text.Wrap
-                elide: Text.ElideRight
-                visible: root.description !== ""
-                Accessible.ignored: !internalDescriptionItem.visible
-                Layout.fillWidth: true
-            }
+            control: root
+            text: root.text
+            description: root.description
+            descriptionAccessible: root.description !== ""
+            descriptionItem.elide: Text.ElideRight
         }
 
         FormArrow {
+            id: arrow
+
             // Points where the page opens: towards the end of the line.
             direction: root.mirrored ? Qt.LeftArrow : Qt.RightArrow
             visible: root.background !== null && root.background.visible

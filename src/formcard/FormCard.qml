@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 import QtQuick
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import org.vexal.plicora as Plicora
 
 /*!
@@ -77,6 +78,23 @@ Item {
     Layout.fillWidth: true
     implicitHeight: root.topPadding + root.bottomPadding + internalColumn.implicitHeight + rectangle.borderWidth * 2
 
+    // Outside the column, whose data are the card's delegates.
+    Timer {
+        id: recheckTimer
+
+        interval: 0
+        onTriggered: {
+            const children = internalColumn.children;
+            for (let i = 0; i < children.length; ++i) {
+                const control = children[i] as T.Control;
+                const background = control ? control.background as FormDelegateBackground : null;
+                if (background) {
+                    background._recheckEnds();
+                }
+            }
+        }
+    }
+
     Plicora.ShadowedRectangle {
         id: rectangle
 
@@ -114,6 +132,16 @@ Item {
 
             // Read by the delegates of this column to round the card's outer corners.
             readonly property bool _roundCorners: root.cardWidthRestricted
+
+            // A Repeater moves the rows it adds in front of itself without a
+            // change signal of `children`: once the column has settled, the
+            // rows' backgrounds look for the column's ends again.
+            onChildrenChanged: {
+                if (internalColumn._roundCorners) {
+                    recheckTimer.restart();
+                }
+            }
+            on_RoundCornersChanged: recheckTimer.restart()
 
             spacing: 0
             anchors {

@@ -33,9 +33,22 @@ Plicora.ScrollablePage {
     leftPadding: 0
     rightPadding: 0
 
-    ColumnLayout {
-        id: internalLayout
+    // Cards reach the page's sides, where the scroll bar lies over the
+    // content: while the page scrolls, the column keeps clear of the bar's
+    // widest extent on the trailing side (under the pointer, a handle of two
+    // small spacings between paddings of 2 pixels).
+    readonly property real _scrollBarRoom: root.flickable.contentHeight > root.flickable.height
+        ? Plicora.Units.smallSpacing * 2 + 4 : 0
 
-        spacing: 0
+    Item {
+        implicitHeight: internalLayout.implicitHeight
+
+        ColumnLayout {
+            id: internalLayout
+
+            x: root.mirrored ? root._scrollBarRoom : 0
+            width: parent.width - root._scrollBarRoom
+            spacing: 0
+        }
     }
 }

@@ -16,7 +16,8 @@ import org.vexal.plicora as Plicora
     label (up to two lines), \c description a second line in the disabled
     colour; \c leading and \c trailing hold items for the ends of the row.
     Clicking the row or the check box, or pressing Space, advances the state
-    once and emits \c toggled and \c clicked.
+    once and emits \c toggled and \c clicked; none of these cuts an application's binding
+    of \c checked or \c checkState.
 
     Accessibility: announced as a check box named by \c text, with its check
     state and toggle action; the description is read as static text.
@@ -26,32 +27,18 @@ import org.vexal.plicora as Plicora
 T.CheckDelegate {
     id: root
 
-    /*!
-        A second line below the row's text, in a smaller, quieter style;
-        hidden when empty.
-    */
+    /*! The second line, under the text. */
     property string description
-    /*!
-        An item shown before the text, at the row's start (\c null for
-        none).
-    */
+    /*! An item shown at the start of the row. */
     property var leading: null
-    /*!
-        The space between \l leading and the text.
-    */
+    /*! The gap after the leading item. */
     property real leadingPadding: Plicora.Units.smallSpacing
-    /*!
-        An item shown after the text, at the row's end (\c null for none).
-    */
+    /*! An item shown at the end of the row. */
     property var trailing: null
-    /*!
-        The space between the text and \l trailing.
-    */
+    /*! The gap before the trailing item. */
     property real trailingPadding: Plicora.Units.smallSpacing
-    /*!
-        The label that shows \l description, for adjusting its look.
-    */
-    readonly property alias descriptionItem: internalDescriptionItem
+    /*! The description label. */
+    readonly property alias descriptionItem: labelColumn.descriptionItem
 
     topPadding: Plicora.Units.largeSpacing + Plicora.Units.smallSpacing
     bottomPadding: Plicora.Units.largeSpacing + Plicora.Units.smallSpacing
@@ -76,29 +63,43 @@ T.CheckDelegate {
 
     // The template's press action only emits `clicked` and its toggle action
     // flips `checked` without `toggled`; callers that store the setting on
-    // `toggled` would miss both. They do what a click on the row does.
+    // `toggled` would miss both. The press action clicks the row, so the
+    // template advances the state as for a mouse click; the toggle action
+    // does the same without `clicked`. Neither assigns `checkState` or
+    // `checked` from here, which would cut a caller's binding of them.
     Accessible.onPressAction: {
         if (root.enabled) {
-            root._advance();
-            root.clicked();
+            root.click();
         }
     }
     Accessible.onToggleAction: {
         if (root.enabled) {
-            root._advance();
+            root._advanceWithoutClick();
         }
     }
 
-    /*! \internal */
-    function _advance(): void {
+    function _advanceWithoutClick(): void {
         const next = root.nextCheckState;
-        if (typeof next === "function") {
-            root.checkState = next();
-        } else if (root.tristate) {
-            root.checkState = (root.checkState + 1) % 3;
-        } else {
+        if (typeof next !== "function" && !root.tristate) {
+            // toggle() writes through the template and keeps a binding.
             root.toggle();
             root.toggled();
+            return;
+        }
+        const state = typeof next === "function" ? next() : (root.checkState + 1) % 3;
+        // A Binding takes the property over and gives a caller's binding back
+        // when it is released, where an assignment would drop that binding.
+        // Created only here: the toggle action is rare.
+        const component = Qt.createComponent("QtQml", "Binding");
+        const binding = component.createObject(root, {
+            target: root,
+            property: "checkState",
+            value: state,
+            restoreMode: Binding.RestoreBinding
+        });
+        if (binding) {
+            binding.when = false;
+            binding.destroy();
         }
     }
 
@@ -107,16 +108,9 @@ T.CheckDelegate {
     contentItem: RowLayout {
         spacing: 0
 
-        ContentItemLoader {
-            id: leadingLoader
-
-            readonly property Item item: root.leading as Item
-
+        FormSlot {
             contentItem: root.leading
-            visible: leadingLoader.item !== null
-            implicitWidth: leadingLoader.item ? leadingLoader.item.implicitWidth : 0
-            implicitHeight: leadingLoader.item ? leadingLoader.item.implicitHeight : 0
-            Layout.rightMargin: leadingLoader.item ? root.leadingPadding : 0
+            gap: root.leadingPadding
         }
 
         Controls.CheckBox {
@@ -124,77 +118,25 @@ T.CheckDelegate {
 
             // Legible in every style and scheme.
             indicator: FormCheckIndicator { control: checkBoxItem }
-
-            focusPolicy: Qt.NoFocus
-            enabled: root.enabled
-            checkState: root.checkState
-            nextCheckState: root.nextCheckState
-            tristate: root.tristate
-            checked: root.checked
-            Accessible.ignored: true
+            // Only shows the row's state; see FormIndicatorContent.
+            contentItem: FormIndicatorContent {
+                row: root
+            }
             Layout.rightMargin: Plicora.Units.largeSpacing + Plicora.Units.smallSpacing
-
-            onCheckStateChanged: {
-                // Also runs when the box follows the row; only a change the
-                // box made itself is carried over.
-                if (checkBoxItem.checkState === root.checkState) {
-                    return;
-                }
-                if (!root.tristate && checkBoxItem.checkState !== Qt.PartiallyChecked) {
-                    // Unlike an assignment, toggle() leaves the caller's
-                    // binding of `checked` in place.
-                    root.toggle();
-                } else {
-                    // A tristate box, or a custom nextCheckState, advances
-                    // without `toggled`: the row follows it all the same.
-                    root.checkState = checkBoxItem.checkState;
-                }
-            }
-            onToggled: root.toggled()
-            onClicked: root.clicked()
-            onPressAndHold: root.pressAndHold()
-            onDoubleClicked: root.doubleClicked()
         }
 
-        ColumnLayout {
-            spacing: Plicora.Units.smallSpacing
-            Layout.fillWidth: true
+        FormLabelColumn {
+            id: labelColumn
 
-            T.Label {
-                // Set explicitly: only an explicit alignment follows layout mirroring.
-                horizontalAlignment: Text.AlignLeft
-                text: root.text
-                color: root.enabled ? Plicora.Theme.textColor : Plicora.Theme.disabledTextColor
-                wrapMode: Text.Wrap
-                maximumLineCount: 2
-                elide: Text.ElideRight
-                // The row itself carries the text.
-                Accessible.ignored: true
-                Layout.fillWidth: true
-            }
-
-            T.Label {
-                id: internalDescriptionItem
-
-                horizontalAlignment: Text.AlignLeft
-                text: root.description
-                color: Plicora.Theme.disabledTextColor
-                wrapMode: Text.Wrap
-                visible: root.description !== ""
-                Layout.fillWidth: true
-            }
+            control: root
+            text: root.text
+            description: root.description
         }
 
-        ContentItemLoader {
-            id: trailingLoader
-
-            readonly property Item item: root.trailing as Item
-
+        FormSlot {
             contentItem: root.trailing
-            visible: trailingLoader.item !== null
-            implicitWidth: trailingLoader.item ? trailingLoader.item.implicitWidth : 0
-            implicitHeight: trailingLoader.item ? trailingLoader.item.implicitHeight : 0
-            Layout.leftMargin: trailingLoader.item ? root.trailingPadding : 0
+            gap: root.trailingPadding
+            trailing: true
         }
     }
 }

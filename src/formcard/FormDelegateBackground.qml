@@ -23,59 +23,47 @@ import org.vexal.plicora as Plicora
 Plicora.ShadowedRectangle {
     id: root
 
-    /*!
-        The row whose state (pressed, hovered, keyboard focus) the
-        background shows.
-    */
+    /*! The delegate whose state the background shows. */
     required property T.Control control
 
-    /*! \internal */
+    /*! Whether the control's container asks for rounded ends. */
     readonly property bool _roundCorners: {
         const container = root.control ? root.control.parent : null;
         return container !== null && Reflect.get(container, "_roundCorners") === true;
     }
-    /*!
-        \internal
-        Invisible and non-visual children count too: a Repeater or a hidden
-        item at an end of the column keeps the neighbouring delegate square.
-    */
-    readonly property bool _isFirst: {
-        void root._stackingRevision;
-        return root._roundCorners && root.control.parent.children[0] === root.control;
-    }
-    /*! \internal */
-    readonly property bool _isLast: {
-        void root._stackingRevision;
-        if (!root._roundCorners) {
-            return false;
-        }
-        const siblings = root.control.parent.children;
-        return siblings[siblings.length - 1] === root.control;
-    }
+    // Hidden children count: a hidden item at an end of the column keeps the
+    // neighbouring delegate square. A Repeater draws nothing and only stands
+    // in for the rows it makes, so it is passed over at either end, and the
+    // two ends of a card agree wherever rows come from.
+    /*! Whether the control is the first row of a container with rounded ends. */
+    readonly property bool _isFirst: root._roundCorners && root._endRow(true) === root.control
+    /*! Whether the control is the last row of a container with rounded ends. */
+    readonly property bool _isLast: root._roundCorners && root._endRow(false) === root.control
 
-    /*!
-        \internal
-        A Repeater adds each row at the end of the column and moves it in
-        front of itself right after, and moving announces no change of
-        `children`: look again once the column has settled.
-    */
+    // A Repeater adds each row at the end of the column and moves it in front
+    // of itself right after, and moving announces no change of `children`;
+    // a card looks again once its column has settled (`_recheckEnds()`).
     property int _stackingRevision: 0
 
-    /*! \internal */
+    /*! \internal Makes the background look for the ends of its container again. */
     function _recheckEnds(): void {
         ++root._stackingRevision;
     }
 
-    Connections {
-        target: root.control ? root.control.parent : null
-        enabled: root._roundCorners
-
-        function onChildrenChanged(): void {
-            Qt.callLater(root._recheckEnds);
+    function _endRow(first: bool): Item {
+        void root._stackingRevision;
+        const siblings = root.control.parent.children;
+        const count = siblings.length;
+        for (let i = 0; i < count; ++i) {
+            const sibling = siblings[first ? i : count - 1 - i];
+            if ((sibling as Repeater) === null) {
+                return sibling;
+            }
         }
+        return null;
     }
 
-    /*! \internal */
+    /*! \internal The tint's alpha for the control's state. */
     readonly property real _alpha: {
         const control = root.control;
         if (!control || !control.enabled) {
@@ -94,19 +82,37 @@ Plicora.ShadowedRectangle {
         return 0;
     }
 
-    color: Qt.alpha(Plicora.Theme.textColor, root._alpha)
+    // The alpha drawn, which follows `_alpha` through an animation made the
+    // first time the state changes, so that rows nobody touches carry none.
+    property real _shownAlpha: 0
+    property NumberAnimation _animation: null
+
+    on_AlphaChanged: {
+        const duration = Plicora.Units.shortDuration;
+        if (duration <= 0) {
+            root._shownAlpha = root._alpha;
+            return;
+        }
+        if (!root._animation) {
+            const component = Qt.createComponent("QtQuick", "NumberAnimation");
+            root._animation = component.createObject(root, { target: root, property: "_shownAlpha" }) as NumberAnimation;
+        }
+        if (!root._animation) {
+            root._shownAlpha = root._alpha;
+            return;
+        }
+        root._animation.stop();
+        root._animation.duration = duration;
+        root._animation.from = root._shownAlpha;
+        root._animation.to = root._alpha;
+        root._animation.start();
+    }
+
+    color: Qt.alpha(Plicora.Theme.textColor, root._shownAlpha)
     corners {
         topLeftRadius: root._isFirst ? Plicora.Units.smallSpacing : 0
         topRightRadius: root._isFirst ? Plicora.Units.smallSpacing : 0
         bottomLeftRadius: root._isLast ? Plicora.Units.smallSpacing : 0
         bottomRightRadius: root._isLast ? Plicora.Units.smallSpacing : 0
-    }
-
-    Accessible.ignored: true
-
-    Behavior on color {
-        ColorAnimation {
-            duration: Plicora.Units.shortDuration
-        }
     }
 }

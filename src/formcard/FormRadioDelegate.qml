@@ -25,27 +25,15 @@ import org.vexal.plicora as Plicora
 T.RadioDelegate {
     id: root
 
-    /*!
-        A second line below the row's text, in a smaller, quieter style;
-        hidden when empty.
-    */
+    /*! The second line, under the text. */
     property string description
-    /*!
-        An item shown before the text, at the row's start (\c null for
-        none).
-    */
+    /*! An item shown at the start of the row. */
     property var leading: null
-    /*!
-        The space between \l leading and the text.
-    */
+    /*! The gap after the leading item. */
     property real leadingPadding: Plicora.Units.smallSpacing
-    /*!
-        An item shown after the text, at the row's end (\c null for none).
-    */
+    /*! An item shown at the end of the row. */
     property var trailing: null
-    /*!
-        The space between the text and \l trailing.
-    */
+    /*! The gap before the trailing item. */
     property real trailingPadding: Plicora.Units.smallSpacing
 
     topPadding: Plicora.Units.largeSpacing + Plicora.Units.smallSpacing
@@ -93,16 +81,9 @@ T.RadioDelegate {
     contentItem: RowLayout {
         spacing: 0
 
-        ContentItemLoader {
-            id: leadingLoader
-
-            readonly property Item item: root.leading as Item
-
+        FormSlot {
             contentItem: root.leading
-            visible: leadingLoader.item !== null
-            implicitWidth: leadingLoader.item ? leadingLoader.item.implicitWidth : 0
-            implicitHeight: leadingLoader.item ? leadingLoader.item.implicitHeight : 0
-            Layout.rightMargin: leadingLoader.item ? root.leadingPadding : 0
+            gap: root.leadingPadding
         }
 
         Controls.RadioButton {
@@ -110,61 +91,24 @@ T.RadioDelegate {
 
             // Legible in every style and scheme.
             indicator: FormRadioIndicator { control: radioButtonItem }
-
-            focusPolicy: Qt.NoFocus
-            enabled: root.enabled
-            checked: root.checked
-            Accessible.ignored: true
+            // Only shows the row's state; see FormIndicatorContent.
+            contentItem: FormIndicatorContent {
+                row: root
+            }
             Layout.rightMargin: Plicora.Units.largeSpacing + Plicora.Units.smallSpacing
-
-            onCheckedChanged: {
-                // Also runs when the button follows the row; writing back the
-                // same value would only cut the caller's binding of `checked`.
-                if (radioButtonItem.checked !== root.checked) {
-                    root.toggle();
-                }
-            }
-            onToggled: root.toggled()
-            onClicked: root.clicked()
-            onPressAndHold: root.pressAndHold()
-            onDoubleClicked: root.doubleClicked()
         }
 
-        ColumnLayout {
-            spacing: Plicora.Units.smallSpacing
-            Layout.fillWidth: true
-
-            T.Label {
-                // Set explicitly: only an explicit alignment follows layout mirroring.
-                horizontalAlignment: Text.AlignLeft
-                text: root.text
-                color: root.enabled ? Plicora.Theme.textColor : Plicora.Theme.disabledTextColor
-                wrapMode: Text.Wrap
-                maximumLineCount: 2
-                elide: Text.ElideRight
-                Layout.fillWidth: true
-            }
-
-            T.Label {
-                horizontalAlignment: Text.AlignLeft
-                text: root.description
-                color: Plicora.Theme.disabledTextColor
-                wrapMode: Text.Wrap
-                visible: root.description !== ""
-                Layout.fillWidth: true
-            }
+        FormLabelColumn {
+            control: root
+            text: root.text
+            description: root.description
+            textAccessible: true
         }
 
-        ContentItemLoader {
-            id: trailingLoader
-
-            readonly property Item item: root.trailing as Item
-
+        FormSlot {
             contentItem: root.trailing
-            visible: trailingLoader.item !== null
-            implicitWidth: trailingLoader.item ? trailingLoader.item.implicitWidth : 0
-            implicitHeight: trailingLoader.item ? trailingLoader.item.implicitHeight : 0
-            Layout.leftMargin: trailingLoader.item ? root.trailingPadding : 0
+            gap: root.trailingPadding
+            trailing: true
         }
     }
 }

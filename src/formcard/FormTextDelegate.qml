@@ -24,131 +24,89 @@ import org.vexal.plicora as Plicora
 AbstractFormDelegate {
     id: root
 
-    /*!
-        A second line below the row's text, in a smaller, quieter style;
-        hidden when empty.
-    */
+    /*! The second line, under the text. */
     property string description
-    /*!
-        The label that shows \l description, for adjusting its look.
-    */
-    readonly property alias descriptionItem: internalDescriptionItem
-    /*!
-        The label that shows the row's text, for adjusting its look.
-    */
-    readonly property alias textItem: internalTextItem
-    /*!
-        An item shown before the text, at the row's start (\c null for
-        none).
-    */
+    /*! The description label, for callers that restyle it. */
+    readonly property alias descriptionItem: labelColumn.descriptionItem
+    /*! The text label. */
+    readonly property alias textItem: labelColumn.textItem
+    /*! An item shown at the start of the row. */
     property var leading: null
-    /*!
-        The space between \l leading and the text.
-    */
+    /*! The gap after the leading item. */
     property real leadingPadding: Plicora.Units.smallSpacing
-    /*!
-        An item shown after the text, at the row's end (\c null for none).
-    */
+    /*! An item shown at the end of the row. */
     property var trailing: null
-    /*!
-        The space between the text and \l trailing.
-    */
+    /*! The gap before the trailing item. */
     property real trailingPadding: Plicora.Units.smallSpacing
 
-    /*!
-        Emitted when a link of the text or description is clicked, with its
-        \a link.
-    */
+    /*! A link inside the text or the description was activated. */
     signal linkActivated(string link)
 
     focusPolicy: Qt.NoFocus
     background: null
 
+    property Item _icon: null
+
+    // The icon is made the first time the row names one.
+    onIconChanged: {
+        if (root.icon.name === "" || root._icon) {
+            return;
+        }
+        root._icon = Qt.createComponent("org.vexal.plicoraaddons.formcard", "FormRowIcon")
+            .createObject(row, { control: root }) as Item;
+        // Made last, it moves in front of the text column and the trailing slot.
+        labelColumn.parent = null;
+        labelColumn.parent = row;
+        trailingSlot.parent = null;
+        trailingSlot.parent = row;
+    }
+
+    // Only rows with links get the pointing-hand cursor over them.
+    function _pointAtLinks(label: T.Label): void {
+        if (label.hoveredLink === "" || label.data.length > 0) {
+            return;
+        }
+        const handler = Qt.createComponent("QtQuick", "HoverHandler")
+            .createObject(label, { cursorShape: Qt.PointingHandCursor }) as HoverHandler;
+        if (handler) {
+            handler.enabled = Qt.binding(() => label.hoveredLink !== "");
+        }
+    }
+
     contentItem: RowLayout {
+        id: row
+
         spacing: 0
 
-        ContentItemLoader {
-            id: leadingLoader
-
-            readonly property Item item: root.leading as Item
-
+        FormSlot {
             contentItem: root.leading
-            visible: leadingLoader.item !== null
-            implicitWidth: leadingLoader.item ? leadingLoader.item.implicitWidth : 0
-            implicitHeight: leadingLoader.item ? leadingLoader.item.implicitHeight : 0
-            Layout.rightMargin: leadingLoader.item ? root.leadingPadding : 0
+            gap: root.leadingPadding
         }
 
-        Plicora.Icon {
-            id: iconItem
+        FormLabelColumn {
+            id: labelColumn
 
-            readonly property bool shown: root.icon.name !== ""
-
-            visible: iconItem.shown
-            source: root.icon.name
-            color: root.icon.color
-            // A disabled row shows it in its icon too.
-            opacity: root.enabled ? 1 : 0.4
-            implicitWidth: iconItem.shown ? Plicora.Units.iconSizes.small : 0
-            implicitHeight: iconItem.shown ? Plicora.Units.iconSizes.small : 0
-            Layout.rightMargin: iconItem.shown ? Plicora.Units.largeSpacing + Plicora.Units.smallSpacing : 0
+            control: root
+            text: root.text
+            description: root.description
+            textItem.color: Plicora.Theme.textColor
+            textItem.wrapMode: Text.NoWrap
+            textItem.maximumLineCount: 1
+            textItem.visible: root.text !== ""
+            textItem.linkColor: Plicora.Theme.linkColor
+            textItem.onLinkActivated: link => root.linkActivated(link)
+            textItem.onHoveredLinkChanged: root._pointAtLinks(labelColumn.textItem)
+            descriptionItem.linkColor: Plicora.Theme.linkColor
+            descriptionItem.onLinkActivated: link => root.linkActivated(link)
+            descriptionItem.onHoveredLinkChanged: root._pointAtLinks(labelColumn.descriptionItem)
         }
 
-        ColumnLayout {
-            spacing: Plicora.Units.smallSpacing
-            Layout.fillWidth: true
-
-            T.Label {
-                id: internalTextItem
-
-                // Set explicitly: only an explicit alignment follows layout mirroring.
-                horizontalAlignment: Text.AlignLeft
-                text: root.text
-                color: Plicora.Theme.textColor
-                linkColor: Plicora.Theme.linkColor
-                elide: Text.ElideRight
-                maximumLineCount: 1
-                visible: root.text !== ""
-                // The row itself carries the text.
-                Accessible.ignored: true
-                Layout.fillWidth: true
-                onLinkActivated: link => root.linkActivated(link)
-
-                HoverHandler {
-                    enabled: internalTextItem.hoveredLink !== ""
-                    cursorShape: Qt.PointingHandCursor
-                }
-            }
-
-            T.Label {
-                id: internalDescriptionItem
-
-                horizontalAlignment: Text.AlignLeft
-                text: root.description
-                color: Plicora.Theme.disabledTextColor
-                linkColor: Plicora.Theme.linkColor
-                wrapMode: Text.Wrap
-                visible: root.description !== ""
-                Layout.fillWidth: true
-                onLinkActivated: link => root.linkActivated(link)
-
-                HoverHandler {
-                    enabled: internalDescriptionItem.hoveredLink !== ""
-                    cursorShape: Qt.PointingHandCursor
-                }
-            }
-        }
-
-        ContentItemLoader {
-            id: trailingLoader
-
-            readonly property Item item: root.trailing as Item
+        FormSlot {
+            id: trailingSlot
 
             contentItem: root.trailing
-            visible: trailingLoader.item !== null
-            implicitWidth: trailingLoader.item ? trailingLoader.item.implicitWidth : 0
-            implicitHeight: trailingLoader.item ? trailingLoader.item.implicitHeight : 0
-            Layout.leftMargin: trailingLoader.item ? root.trailingPadding : 0
+            gap: root.trailingPadding
+            trailing: true
         }
     }
 }

@@ -133,13 +133,20 @@ Item {
             for (let i = 0; i < list.count; ++i) {
                 const row = list.itemAtIndex(i) as IndicatorItemDelegate;
                 const line = child(row.background, "separator");
-                verify(row.showSeparator, `row ${i}`);
-                verify(line.visible, `row ${i} is separated from the next`);
+                const last = i === list.count - 1;
+                compare(row.showSeparator, !last, `row ${i}`);
+                // Nothing follows the last row: no line below it.
+                compare(line.visible, !last, `row ${i} is separated from the next`);
                 compare(line.opacity, 0.5);
                 compare(line.x, row.leftPadding);
                 compare(line.width, row.width - row.leftPadding - row.rightPadding);
                 compare(line.y + line.height, row.height, "along the bottom edge");
             }
+            // A row added after the last one separates the old last row.
+            list.model.append({ title: "Fourth", read: true, note: "" });
+            list.forceLayout();
+            verify((list.itemAtIndex(2) as IndicatorItemDelegate).showSeparator);
+            verify(!(list.itemAtIndex(3) as IndicatorItemDelegate).showSeparator);
             const second = list.itemAtIndex(1) as IndicatorItemDelegate;
             mouseMove(second, second.width / 2, second.height / 2);
             tryCompare(second, "hovered", true);
@@ -182,6 +189,31 @@ Item {
             const row = list.itemAtIndex(1) as IndicatorItemDelegate;
             compare(row.icon.width, Plicora.Units.iconSizes.large);
             compare(row.Accessible.description, "Preview 1");
+        }
+
+        // Keyboard focus draws on the row, also on the current row, which is
+        // tinted whether focused or not.
+        function test_focusIsVisible() {
+            const list = makeList(listComponent);
+            mouseMove(root, root.width - 1, root.height - 1);
+            list.currentIndex = 0;
+            const row = list.itemAtIndex(0) as IndicatorItemDelegate;
+            verify(row.highlighted);
+            waitForRendering(list);
+            const before = grabImage(row);
+            row.forceActiveFocus(Qt.TabFocusReason);
+            verify(row.visualFocus);
+            waitForRendering(list);
+            const after = grabImage(row);
+            let changed = 0;
+            for (let x = 0; x < row.width; x += 1) {
+                for (const y of [0, Math.floor(row.height / 2), row.height - 1]) {
+                    if (!Qt.colorEqual(before.pixel(x, y), after.pixel(x, y))) {
+                        ++changed;
+                    }
+                }
+            }
+            verify(changed > row.width, `${changed} pixels changed`);
         }
 
         function test_keyboard() {

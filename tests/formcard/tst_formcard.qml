@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 import QtQuick
+import QtQuick.Controls as Controls
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import QtTest
 import org.vexal.plicora as Plicora
 import org.vexal.plicoraaddons.formcard as FormCard
@@ -381,6 +383,39 @@ Item {
         Plicora.ScrollablePage {}
     }
 
+    Component {
+        id: longPageComponent
+
+        FormCard.FormCardPage {
+            property alias heading: heading
+            property alias card: card
+
+            width: 360
+            height: 300
+
+            FormCard.FormHeader {
+                id: heading
+
+                title: "Accounts"
+                trailing: Controls.Button {
+                    text: "Add account"
+                }
+            }
+            FormCard.FormCard {
+                id: card
+
+                Repeater {
+                    model: 12
+                    FormCard.FormSwitchDelegate {
+                        required property int index
+
+                        text: "Account " + index
+                    }
+                }
+            }
+        }
+    }
+
     TestCase {
         name: "FormCardPage"
         when: windowShown
@@ -408,6 +443,64 @@ Item {
             // On a wide page the heading lines up with the centred card.
             verify(page.card.cardWidthRestricted);
             compare(page.heading.children[0].x, page.card.children[0].x);
+        }
+    }
+
+    TestCase {
+        name: "FormCardPageScrollBar"
+        when: windowShown
+
+        function init() {
+            failOnWarning(/.?/);
+        }
+
+        function scrollBar(page) {
+            for (const child of page.contentItem.children) {
+                if (child instanceof T.ScrollBar) {
+                    return child;
+                }
+            }
+            return null;
+        }
+
+        function test_scrollBarCoversNothing_data() {
+            return [
+                { tag: "left to right", mirrored: false },
+                { tag: "right to left", mirrored: true },
+            ];
+        }
+
+        // While the page scrolls, its scroll bar lies beside the rows and the
+        // heading's buttons, at its widest too.
+        function test_scrollBarCoversNothing(data) {
+            const page = createTemporaryObject(longPageComponent, root);
+            page.LayoutMirroring.enabled = data.mirrored;
+            page.LayoutMirroring.childrenInherit = true;
+            const bar = scrollBar(page);
+            verify(bar);
+            tryVerify(() => bar.visible);
+            // Under the pointer the handle widens.
+            mouseMove(bar, bar.width / 2, bar.height / 2);
+            tryVerify(() => bar.hovered);
+            tryVerify(() => bar.width >= bar.leftPadding + bar.rightPadding + 2 * Plicora.Units.smallSpacing);
+            const barLeft = bar.mapToItem(page, 0, 0).x;
+            const barRight = barLeft + bar.width;
+            const button = page.heading.children[0].children[page.heading.children[0].children.length - 1];
+            verify(button instanceof T.Button);
+            for (const item of [page.card, button]) {
+                const left = item.mapToItem(page, 0, 0).x;
+                const right = left + item.width;
+                verify(right <= barLeft || left >= barRight,
+                       `${item} spans ${left}..${right}, the scroll bar ${barLeft}..${barRight}`);
+            }
+            mouseMove(root, root.width - 1, root.height - 1);
+        }
+
+        // A page that does not scroll gives its cards the whole width.
+        function test_noRoomWithoutScrolling() {
+            const page = createTemporaryObject(longPageComponent, root, { height: 2000 });
+            verify(!scrollBar(page).visible);
+            tryCompare(page.card, "width", page.width);
         }
     }
 

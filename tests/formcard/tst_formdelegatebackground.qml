@@ -87,6 +87,21 @@ Item {
     }
 
     Component {
+        id: repeaterOnlyCardComponent
+
+        FormCard.FormCard {
+            property alias repeater: repeater
+
+            Repeater {
+                id: repeater
+
+                model: 3
+                TestRow {}
+            }
+        }
+    }
+
+    Component {
         id: hiddenEndsCardComponent
 
         FormCard.FormCard {
@@ -169,7 +184,7 @@ Item {
         }
 
         // A repeater puts its rows in front of itself among the column's
-        // children; the repeater itself counts as an item of the column.
+        // children; the repeater itself is passed over at the ends.
         // The repeater moves each row without a change signal of the column's
         // children; the rows catch up once the column has settled.
         function tryRadii(row, expected) {
@@ -192,14 +207,25 @@ Item {
             verify(items[0] && items[1]);
             tryRadii(card.first, [radius, radius, 0, 0]);
             tryRadii(items[0], [0, 0, 0, 0]);
-            // The repeater stands last, so no row rounds the bottom corners.
-            tryRadii(items[1], [0, 0, 0, 0]);
-            // A model that grows keeps it so.
+            // The repeater itself draws nothing: its last row is the card's end.
+            tryRadii(items[1], [0, 0, radius, radius]);
+            // A model that grows moves the end to the new last row.
             card.repeater.model = 3;
             wait(0);
-            tryRadii(card.repeater.itemAt(2), [0, 0, 0, 0]);
+            tryRadii(card.repeater.itemAt(2), [0, 0, radius, radius]);
             tryRadii(card.repeater.itemAt(1), [0, 0, 0, 0]);
             tryRadii(card.first, [radius, radius, 0, 0]);
+        }
+
+        // Rows that all come from a repeater round both ends of the card.
+        function test_repeaterAlone() {
+            const card = createTemporaryObject(repeaterOnlyCardComponent, root, { width: wide });
+            const items = [card.repeater.itemAt(0), card.repeater.itemAt(1), card.repeater.itemAt(2)];
+            tryRadii(items[0], [radius, radius, 0, 0]);
+            tryRadii(items[1], [0, 0, 0, 0]);
+            tryRadii(items[2], [0, 0, radius, radius]);
+            card.repeater.model = 1;
+            tryRadii(card.repeater.itemAt(0), [radius, radius, radius, radius]);
         }
 
         function test_hiddenItemsAtEnds() {

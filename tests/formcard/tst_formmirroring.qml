@@ -111,6 +111,33 @@ Item {
         }
     }
 
+    Component {
+        id: mixedCardComponent
+
+        FormCard.FormCard {
+            property alias text: textRow
+            property list<Item> toggles: [checkRow, radioRow]
+
+            width: 400
+
+            FormCard.FormTextDelegate {
+                id: textRow
+
+                text: "Name"
+            }
+            FormCard.FormCheckDelegate {
+                id: checkRow
+
+                text: "Check"
+            }
+            FormCard.FormRadioDelegate {
+                id: radioRow
+
+                text: "Radio"
+            }
+        }
+    }
+
     TestCase {
         name: "FormMirroring"
         when: windowShown
@@ -153,6 +180,23 @@ Item {
                 const controlLeftOfText = centreX(control, row) < centreX(column, row);
                 // The start of a line is on the right when mirrored.
                 compare(controlLeftOfText, data.controlAtStart !== mirrored, mirrored ? "mirrored" : "not mirrored");
+            }
+        }
+
+        // The drawn box and radio button start where the text of the card's
+        // other rows starts, on either side.
+        function test_indicatorsLineUpWithText() {
+            for (const mirrored of [false, true]) {
+                const card = createTemporaryObject(mixedCardComponent, mirrored ? rtl : ltr);
+                card.height = card.implicitHeight;
+                const label = card.text.textItem;
+                const labelStart = mirrored ? label.mapToItem(card, label.width, 0).x : label.mapToItem(card, 0, 0).x;
+                for (const row of card.toggles) {
+                    const indicator = child(row, c => c instanceof T.AbstractButton).indicator;
+                    const start = mirrored ? indicator.mapToItem(card, indicator.width, 0).x : indicator.mapToItem(card, 0, 0).x;
+                    verify(Math.abs(start - labelStart) <= 1,
+                           `${row.text}${mirrored ? ", mirrored" : ""}: indicator at ${start}, text at ${labelStart}`);
+                }
             }
         }
 

@@ -237,6 +237,24 @@ Item {
         }
     }
 
+    Component {
+        id: boundTristateComponent
+
+        Item {
+            property int setting: Qt.Unchecked
+            property alias row: row
+
+            FormCard.FormCheckDelegate {
+                id: row
+
+                width: 400
+                text: "Sync"
+                tristate: true
+                checkState: parent.setting
+            }
+        }
+    }
+
     TestCase {
         name: "FormToggleBindings"
         when: windowShown
@@ -251,6 +269,39 @@ Item {
                 { tag: "radio", component: boundRadioComponent },
                 { tag: "switch", component: boundSwitchComponent },
             ];
+        }
+
+        function test_tristateBindingSurvives_data() {
+            const result = [];
+            for (const next of [false, true]) {
+                for (const path of ["box", "text", "pressAction", "toggleAction"]) {
+                    result.push({ tag: `${path}${next ? ", custom next state" : ""}`, path: path, customNext: next });
+                }
+            }
+            return result;
+        }
+
+        // Every way of advancing a tristate row leaves the application's
+        // binding of `checkState` in place.
+        function test_tristateBindingSurvives(data) {
+            const holder = createTemporaryObject(boundTristateComponent, root);
+            const row = holder.row;
+            if (data.customNext) {
+                row.nextCheckState = () => row.checkState === Qt.Checked ? Qt.Unchecked : Qt.Checked;
+            }
+            const s = spies(this, row);
+            if (data.path === "box" || data.path === "text") {
+                clickOn(this, row, data.path === "box" ? "control" : "text");
+            } else {
+                row.Accessible[data.path]();
+            }
+            compare(s.clicked.count, data.path === "toggleAction" ? 0 : 1);
+            // The application's state moves on its own: the row follows it.
+            for (const state of [Qt.PartiallyChecked, Qt.Checked, Qt.Unchecked]) {
+                holder.setting = state;
+                compare(row.checkState, state, `follows ${state}`);
+                compare(innerControl(row).checkState, state);
+            }
         }
 
         // The drawn control follows the row; that must not cut the caller's

@@ -2,35 +2,21 @@
 import QtQuick
 import org.vexal.plicora as Plicora
 
-// Shows a caller's item in a slot of a delegate's row: the item is reparented
-// into the loader and fills it. The loader has no size of its own; the
-// delegate binds it to the item's implicit size.
-Item {
+/*!
+    \qmltype ContentItemLoader
+    \inqmlmodule org.vexal.plicoraaddons.formcard
+    \internal
+    \brief Shows a caller's item in a delegate's row: the item is reparented
+    into the loader and fills it.
+
+    `contentItem` defaults to a new empty item. The loader has no size of its
+    own; the delegate binds it to the item's implicit size.
+*/
+ItemHolder {
     id: root
 
-    property var contentItem: Item {}
+    contentItem: Item {}
 
-    // An icon in a disabled row is dimmed with it; controls dim themselves.
-    property bool _showsIcon: false
-    opacity: !root.enabled && root._showsIcon ? 0.4 : 1
-
-    function _showContentItem(): void {
-        for (let i = root.children.length - 1; i >= 0; --i) {
-            const child = root.children[i];
-            // An anchor left on an item that is no longer our child would
-            // point outside its new parent.
-            child.anchors.fill = null;
-            child.parent = null;
-        }
-        const item = root.contentItem as Item;
-        root._showsIcon = item instanceof Plicora.Icon;
-        if (item) {
-            item.parent = root;
-            item.anchors.fill = root;
-        }
-    }
-
-    onContentItemChanged: root._showContentItem()
-    // Change handlers do not run for the value the loader is created with.
+    // Change handlers do not run for an item the loader is declared with.
     Component.onCompleted: root._showContentItem()
 }

@@ -1,0 +1,254 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+import QtQuick
+import QtQuick.Controls as Controls
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import org.vexal.plicora as Plicora
+
+/*!
+    \qmltype FormGridContainer
+    \inqmlmodule org.vexal.plicoraaddons.formcard
+    \brief A grid of small info cards, such as a row of counters, that follows
+    a form card's width rules.
+
+    `infoCards` holds the cards, normally `FormGridContainer.InfoCard`
+    objects (any object with the same members will do). On a narrow page the
+    grid spans the width; past `maximumWidth` it keeps that width and centres
+    itself. It shows 3 columns when it is centred and the number of visible
+    cards is a multiple of 3, else 2. When the visible cards do not fill the
+    last row, the last visible card spans both columns of it, also when
+    hidden cards come before it. A card with an `action` is a button that
+    triggers it; a card without one is a passive note.
+
+    Accessibility: each card is named by its title and subtitle, announced as
+    a button when it has an action and as a note otherwise.
+*/
+Item {
+    id: root
+
+    /*!
+        \qmltype InfoCard
+        \inqmlmodule org.vexal.plicoraaddons.formcard
+        \brief One card of a FormGridContainer: a title with an optional
+        subtitle, icon, tooltip and action.
+    */
+    component InfoCard: QtObject {
+        /*! Whether the card shows. */
+        property bool visible: true
+        /*! The main text, often a number. */
+        property string title
+        /*! The second text. */
+        property string subtitle
+        /*! An icon name shown before the texts. */
+        property string buttonIcon
+        /*! A tooltip shown on hover. */
+        property string tooltipText
+        /*! The format of the subtitle; rich text allows links. */
+        property int subtitleTextFormat: Text.AutoText
+        /*! The action a click triggers; without one the card is not interactive. */
+        property T.Action action
+        /*! A link in the subtitle was activated. */
+        signal linkActivated(string link)
+    }
+
+    // The grid of the cards, which gives them what they need of the container.
+    component CardGrid: GridLayout {
+        property bool restricted
+        property int visibleCount
+        property int lastVisible
+
+        // Whether an entry of `infoCards` shows: an InfoCard's `visible`, or
+        // for another object its `visible` member when it has one.
+        function entryVisible(entry: QtObject): bool {
+            const card = entry ? (entry as InfoCard) : null;
+            if (card) {
+                return card.visible;
+            }
+            const value = entry ? Reflect.get(entry, "visible") : false;
+            return value === undefined || value === true;
+        }
+    }
+
+    /*! The widest the grid may be. */
+    property real maximumWidth: Plicora.Units.gridUnit * 30
+    /*! Padding around the grid. */
+    property real padding: 0
+    /*! Vertical padding. */
+    property real verticalPadding: root.padding
+    /*! Horizontal padding. */
+    property real horizontalPadding: root.padding
+    /*! Top padding. */
+    property real topPadding: root.verticalPadding
+    /*! Bottom padding. */
+    property real bottomPadding: root.verticalPadding
+    /*! Left padding. */
+    property real leftPadding: root.horizontalPadding
+    /*! Right padding. */
+    property real rightPadding: root.horizontalPadding
+    /*! Whether the container is wider than `maximumWidth`. */
+    readonly property bool cardWidthRestricted: root.width > root.maximumWidth
+    /*! The cards to show, in order. */
+    property list<QtObject> infoCards
+
+    // The visible cards, and the index of the last of them.
+    readonly property int _visibleCount: {
+        let count = 0;
+        for (let i = 0; i < root.infoCards.length; ++i) {
+            if (grid.entryVisible(root.infoCards[i])) {
+                ++count;
+            }
+        }
+        return count;
+    }
+    readonly property int _lastVisible: {
+        for (let i = root.infoCards.length - 1; i >= 0; --i) {
+            if (grid.entryVisible(root.infoCards[i])) {
+                return i;
+            }
+        }
+        return -1;
+    }
+
+    Plicora.Theme.colorSet: Plicora.Theme.View
+    Plicora.Theme.inherit: false
+
+    implicitHeight: root.topPadding + root.bottomPadding + grid.implicitHeight
+    Layout.fillWidth: true
+
+    Item {
+        anchors.fill: parent
+        anchors.leftMargin: root.cardWidthRestricted ? Math.round((root.width - root.maximumWidth) / 2) : 0
+        anchors.rightMargin: root.cardWidthRestricted ? Math.round((root.width - root.maximumWidth) / 2) : 0
+
+        CardGrid {
+            id: grid
+
+            restricted: root.cardWidthRestricted
+            visibleCount: root._visibleCount
+            lastVisible: root._lastVisible
+
+            anchors.fill: parent
+            anchors.leftMargin: root.leftPadding
+            anchors.rightMargin: root.rightPadding
+            anchors.topMargin: root.topPadding
+            anchors.bottomMargin: root.bottomPadding
+            columns: root.cardWidthRestricted && root._visibleCount % 3 === 0 ? 3 : 2
+            columnSpacing: Plicora.Units.smallSpacing
+            rowSpacing: Plicora.Units.smallSpacing
+
+            Repeater {
+                model: root.infoCards
+
+                delegate: T.AbstractButton {
+                    id: card
+
+                    required property int index
+                    required property var modelData
+
+                    readonly property CardGrid _grid: card.parent as CardGrid
+                    readonly property bool _interactive: card.action !== null
+
+                    visible: card._grid ? card._grid.entryVisible(card.modelData) : false
+                    action: card.modelData?.action ?? null
+                    padding: Plicora.Units.largeSpacing
+                    hoverEnabled: true
+                    // A page-wide grid reaches one pixel past the cell, as a page-wide card does.
+                    leftInset: card._grid && card._grid.restricted ? 0 : -1
+                    rightInset: card._grid && card._grid.restricted ? 0 : -1
+                    implicitWidth: Math.max(implicitContentWidth + leftPadding + rightPadding, Plicora.Units.gridUnit * 10)
+                    implicitHeight: implicitContentHeight + topPadding + bottomPadding
+
+                    Layout.preferredWidth: Plicora.Units.gridUnit * 10
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    Layout.columnSpan: card._grid && card.index === card._grid.lastVisible
+                                       && card._grid.visibleCount % card._grid.columns !== 0 ? 2 : 1
+
+                    Accessible.name: `${card.modelData?.title ?? ""} ${card.modelData?.subtitle ?? ""}`
+                    Accessible.role: card._interactive ? Accessible.Button : Accessible.Note
+
+                    Controls.ToolTip.text: card.modelData?.tooltipText ?? ""
+                    Controls.ToolTip.visible: card.hovered && (card.modelData?.tooltipText ?? "") !== ""
+                    Controls.ToolTip.delay: Plicora.Units.toolTipDelay
+
+                    background: Rectangle {
+                        radius: card._grid && card._grid.restricted ? Plicora.Units.smallSpacing : 0
+                        color: Plicora.Theme.backgroundColor
+                        border {
+                            width: 1
+                            color: Plicora.ColorUtils.linearInterpolation(Plicora.Theme.backgroundColor, Plicora.Theme.textColor,
+                                                                          Plicora.Theme.frameContrast)
+                        }
+
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: parent.radius
+                            color: Qt.alpha(Plicora.Theme.textColor,
+                                            !card.enabled || !card._interactive ? 0
+                                            : card.pressed ? 0.2
+                                            : card.visualFocus ? 0.1
+                                            : card.hovered && !Plicora.Settings.tabletMode ? 0.07 : 0)
+
+                            Behavior on color {
+                                ColorAnimation {
+                                    duration: Plicora.Units.shortDuration
+                                }
+                            }
+                        }
+                    }
+
+                    contentItem: RowLayout {
+                        spacing: Plicora.Units.largeSpacing
+
+                        Plicora.Icon {
+                            visible: (card.modelData?.buttonIcon ?? "") !== ""
+                            source: card.modelData?.buttonIcon ?? ""
+                            implicitWidth: Plicora.Units.iconSizes.medium
+                            implicitHeight: Plicora.Units.iconSizes.medium
+                            Layout.alignment: Qt.AlignTop
+                        }
+
+                        ColumnLayout {
+                            spacing: 0
+                            Layout.fillWidth: true
+                            Layout.fillHeight: true
+
+                            Plicora.Heading {
+                                id: title
+
+                                readonly property bool _withIcon: (card.modelData?.buttonIcon ?? "") !== ""
+
+                                level: 4
+                                text: card.modelData?.title ?? ""
+                                horizontalAlignment: title._withIcon ? Text.AlignLeft : Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                                maximumLineCount: 2
+                                wrapMode: Text.Wrap
+                                elide: Text.ElideRight
+                                Accessible.ignored: true
+                                Layout.fillWidth: true
+                            }
+
+                            T.Label {
+                                visible: (card.modelData?.subtitle ?? "") !== ""
+                                text: card.modelData?.subtitle ?? ""
+                                textFormat: card.modelData?.subtitleTextFormat ?? Text.AutoText
+                                color: Plicora.Theme.textColor
+                                linkColor: Plicora.Theme.linkColor
+                                opacity: 0.6
+                                horizontalAlignment: title._withIcon ? Text.AlignLeft : Text.AlignHCenter
+                                verticalAlignment: Text.AlignTop
+                                wrapMode: Text.Wrap
+                                elide: Text.ElideRight
+                                Accessible.ignored: true
+                                Layout.fillWidth: true
+                                Layout.fillHeight: true
+                                onLinkActivated: link => card.modelData?.linkActivated(link)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

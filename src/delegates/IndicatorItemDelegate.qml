@@ -32,13 +32,16 @@ Controls.ItemDelegate {
     id: delegate
 
     /*!
-        The row and whether its bar shows (both required).
+        The row of the model (required).
     */
     required property int index
     /*!
-        The row and whether its bar shows (both required).
+        Whether the row's unread bar shows (required).
     */
     required property bool unread
+    /*!
+        Whether the line below the row shows: on every row but the last.
+    */
     readonly property bool showSeparator: !_view || index !== _view.count - 1
 
     /*! \internal */

@@ -12,12 +12,12 @@ import org.vexal.plicoraaddons.components as Components
     \brief A small modal dialog whose body is a column of form rows, under a
     heading and above a row of standard buttons.
 
-    Every item declared inside the dialog (`content`, the default property)
+    Every item declared inside the dialog (\c content, the default property)
     becomes a row of its body. The body asks its rows for tighter side
-    margins than a card's (`_internal_formcard_margins`), so that base rows,
+    margins than a card's (\c _internal_formcard_margins), so that base rows,
     check and switch rows and separators line up with the heading and the
     buttons; radio rows keep their own padding. The dialog is centred over
-    the window, as wide as the window allows up to `Plicora.Units.gridUnit`
+    the window, as wide as the window allows up to \c Plicora.Units.gridUnit
     × 15, and no row rounds its corners.
 
     Accessibility: announced as a dialog named by its title; its rows and

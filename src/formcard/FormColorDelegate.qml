@@ -14,7 +14,7 @@ import org.vexal.plicora as Plicora
     the user pick another in the platform's colour dialog.
 
     A click opens the colour dialog; accepting it makes its selection the
-    row's `color`, cancelling it changes nothing. The dialog opens on its own
+    row's \c color, cancelling it changes nothing. The dialog opens on its own
     last selection.
 
     Accessibility: announced as a list item named by its text ("Color" unless

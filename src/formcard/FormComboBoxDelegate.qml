@@ -13,18 +13,18 @@ import org.vexal.plicoraaddons.delegates as Delegates
     \inqmlmodule org.vexal.plicoraaddons.formcard
     \brief A row of a form card for choosing one entry of a model.
 
-    Three presentations (`displayMode`): the style's drop-down combo box
-    under the title (`FormComboBoxDelegate.ComboBox`, the desktop default);
+    Three presentations (\c displayMode): the style's drop-down combo box
+    under the title (\c FormComboBoxDelegate.ComboBox, the desktop default);
     the current entry greyed at the right of the title with a down arrow,
-    opening a centred dialog of the entries (`FormComboBoxDelegate.Dialog`,
+    opening a centred dialog of the entries (\c FormComboBoxDelegate.Dialog,
     the mobile default); or the same row opening a page of the entries in a
-    dialog layer of the window (`FormComboBoxDelegate.Page`). In every mode
-    the current entry lives in one combo box of the row, so `currentIndex`,
-    `currentValue` and `currentText` mean the same. The dialog and the page
-    close on a choice and on Escape; `closeDialog()` closes them from code.
+    dialog layer of the window (\c FormComboBoxDelegate.Page). In every mode
+    the current entry lives in one combo box of the row, so \c currentIndex,
+    \c currentValue and \c currentText mean the same. The dialog and the page
+    close on a choice and on Escape; \c closeDialog() closes them from code.
 
-    Accessibility: announced as a list item named by `text` and described by
-    `description`; its press action opens the presentation. In the dialog and
+    Accessibility: announced as a list item named by \c text and described by
+    \c description; its press action opens the presentation. In the dialog and
     the page the entries are reached with the arrow keys and chosen with
     Space or Return.
 */
@@ -38,14 +38,14 @@ AbstractFormDelegate {
         Page
     }
 
-    /*! The user chose the entry at `index`. */
+    /*! The user chose the entry at \a index. */
     signal activated(int index)
     /*! Return or Enter was pressed in an editable combo box. */
     signal accepted()
 
     /*! The line under the control, in the disabled colour. */
     property string description
-    /*! The value (by `valueRole`) of the current entry. */
+    /*! The value (by \c valueRole) of the current entry. */
     readonly property alias currentValue: combobox.currentValue
     /*! The text of the current entry. */
     readonly property alias currentText: combobox.currentText
@@ -183,7 +183,7 @@ AbstractFormDelegate {
         }
     }
 
-    /*! The combo box's index of the entry with `value`, -1 if none. */
+    /*! Returns the combo box's index of the entry with \a value, -1 if none. */
     function indexOfValue(value: var): int {
         return root._combo.indexOfValue(value);
     }

@@ -11,13 +11,13 @@ import org.vexal.plicora as Plicora
     \brief A grid of small info cards, such as a row of counters, that follows
     a form card's width rules.
 
-    `infoCards` holds the cards, normally `FormGridContainer.InfoCard`
+    \c infoCards holds the cards, normally \c FormGridContainer.InfoCard
     objects (any object with the same members will do). On a narrow page the
-    grid spans the width; past `maximumWidth` it keeps that width and centres
+    grid spans the width; past \c maximumWidth it keeps that width and centres
     itself. It shows 3 columns when it is centred and the number of visible
     cards is a multiple of 3, else 2. When the visible cards do not fill the
     last row, the last visible card spans both columns of it, also when
-    hidden cards come before it. A card with an `action` is a button that
+    hidden cards come before it. A card with an \c action is a button that
     triggers it; a card without one is a passive note.
 
     Accessibility: each card is named by its title and subtitle, announced as
@@ -85,7 +85,7 @@ Item {
     property real leftPadding: root.horizontalPadding
     /*! Right padding. */
     property real rightPadding: root.horizontalPadding
-    /*! Whether the container is wider than `maximumWidth`. */
+    /*! Whether the container is wider than \c maximumWidth. */
     readonly property bool cardWidthRestricted: root.width > root.maximumWidth
     /*! The cards to show, in order. */
     property list<QtObject> infoCards

@@ -8,19 +8,19 @@ import org.vexal.plicora as Plicora
     \inqmlmodule org.vexal.plicoraaddons.formcard
     \brief A row of a form card for typing a password under a title.
 
-    `label` is the title; the row's `text` is the field's text, in both
-    directions. A `maximumLength` below the field's default shows a counter
+    \c label is the title; the row's \c text is the field's text, in both
+    directions. A \c maximumLength below the field's default shows a counter
     of the typed characters at the right of the title, in the neutral colour
-    once the limit is reached. A non-empty `statusMessage` shows under the
-    field as a message of the kind `status`. Tabbing onto the row or
+    once the limit is reached. A non-empty \c statusMessage shows under the
+    field as a message of the kind \c status. Tabbing onto the row or
     clicking it puts the cursor into the field.
 
     The characters typed show as dots until the field's eye button shows
     them. The password is never exposed to assistive technology: the row is
-    named by `label`, not by its `text`.
+    named by \c label, not by its \c text.
 
-    Accessibility: announced as an editable text named by `label`; the field
-    is a password field described by `label`, and the title is read as well.
+    Accessibility: announced as an editable text named by \c label; the field
+    is a password field described by \c label, and the title is read as well.
 */
 AbstractFormDelegate {
     id: root
@@ -59,7 +59,7 @@ AbstractFormDelegate {
     function clear(): void {
         field.clear();
     }
-    /*! Inserts `text` at `position`. */
+    /*! Inserts \a text at \a position. */
     function insert(position: int, text: string): void {
         field.insert(position, text);
     }
@@ -67,7 +67,7 @@ AbstractFormDelegate {
     function selectAll(): void {
         field.selectAll();
     }
-    /*! Selects the text from `start` to `end`. */
+    /*! Selects the text from \a start to \a end. */
     function select(start: int, end: int): void {
         field.select(start, end);
     }

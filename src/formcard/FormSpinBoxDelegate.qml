@@ -10,17 +10,17 @@ import org.vexal.plicora as Plicora
     \inqmlmodule org.vexal.plicoraaddons.formcard
     \brief A row of a form card for a whole number, edited with a spin box.
 
-    On the desktop the style's spin box sits under the title `label`; on
-    mobile (`Plicora.Settings.isMobile`) a compact control of a minus button,
+    On the desktop the style's spin box sits under the title \c label; on
+    mobile (\c Plicora.Settings.isMobile) a compact control of a minus button,
     the value and a plus button sits at the right of the title, sized for
-    touch and without typing. Both show the same `value`, which lives in the
+    touch and without typing. Both show the same \c value, which lives in the
     spin box whatever the presentation, so switching presentations keeps
-    it. `from`, `to`, `stepSize`, `textFromValue` and `valueFromText` work as
-    on a spin box; a non-empty `statusMessage` shows under the row as a
-    message of the kind `status`.
+    it. \c from, \c to, \c stepSize, \c textFromValue and \c valueFromText work as
+    on a spin box; a non-empty \c statusMessage shows under the row as a
+    message of the kind \c status.
 
     Accessibility: on the desktop the spin box takes the focus and is named
-    by `label`; on mobile the row takes it, and its buttons are named
+    by \c label; on mobile the row takes it, and its buttons are named
     "Decrease" and "Increase" (their icons' meaning).
 */
 AbstractFormDelegate {
@@ -47,11 +47,11 @@ AbstractFormDelegate {
     /*! The status message; none shows while empty. */
     property string statusMessage
 
-    /*! Raises the value by `stepSize`, as the spin box does. */
+    /*! Raises the value by \c stepSize, as the spin box does. */
     function increase(): void {
         root._spinBox.increase();
     }
-    /*! Lowers the value by `stepSize`, as the spin box does. */
+    /*! Lowers the value by \c stepSize, as the spin box does. */
     function decrease(): void {
         root._spinBox.decrease();
     }

@@ -11,15 +11,15 @@ import org.vexal.plicora as Plicora
     \brief A row of a form card for typing several lines of text under a
     title.
 
-    `label` is the title; the row's `text` is the area's text, in both
-    directions, wrapping at word boundaries. A `maximumLength` other than −1
+    \c label is the title; the row's \c text is the area's text, in both
+    directions, wrapping at word boundaries. A \c maximumLength other than −1
     shows a counter of the typed characters at the right of the title; the
     limit is not enforced, so the text may grow past it and the counter
-    shows by how much. A non-empty `statusMessage` shows under the area as a
-    message of the kind `status`. Tabbing onto the row or clicking it puts
+    shows by how much. A non-empty \c statusMessage shows under the area as a
+    message of the kind \c status. Tabbing onto the row or clicking it puts
     the cursor into the area.
 
-    Accessibility: announced as an editable text named by `label`; the area
+    Accessibility: announced as an editable text named by \c label; the area
     carries the same name.
 */
 AbstractFormDelegate {
@@ -49,7 +49,7 @@ AbstractFormDelegate {
     function clear(): void {
         root._field.clear();
     }
-    /*! Inserts `text` at `position`. */
+    /*! Inserts \a text at \a position. */
     function insert(position: int, text: string): void {
         root._field.insert(position, text);
     }

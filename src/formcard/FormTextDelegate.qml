@@ -39,7 +39,7 @@ AbstractFormDelegate {
     /*! The gap before the trailing item. */
     property real trailingPadding: Plicora.Units.smallSpacing
 
-    /*! A link inside the text or the description was activated. */
+    /*! The \a link inside the text or the description was activated. */
     signal linkActivated(string link)
 
     focusPolicy: Qt.NoFocus

@@ -10,14 +10,14 @@ import org.vexal.plicora as Plicora
     \inqmlmodule org.vexal.plicoraaddons.formcard
     \brief A row of a form card for typing one line of text under a title.
 
-    `label` is the title; the row's `text` is the field's text, in both
-    directions. A `maximumLength` below the field's default shows a counter
+    \c label is the title; the row's \c text is the field's text, in both
+    directions. A \c maximumLength below the field's default shows a counter
     of the typed characters at the right of the title, in the neutral colour
-    once the limit is reached. A non-empty `statusMessage` shows under the
-    field as a message of the kind `status`. Tabbing onto the row or
+    once the limit is reached. A non-empty \c statusMessage shows under the
+    field as a message of the kind \c status. Tabbing onto the row or
     clicking it puts the cursor into the field.
 
-    Accessibility: announced as an editable text named by `label`; the field
+    Accessibility: announced as an editable text named by \c label; the field
     carries the same name.
 */
 AbstractFormDelegate {
@@ -57,7 +57,7 @@ AbstractFormDelegate {
     function clear(): void {
         root._field.clear();
     }
-    /*! Inserts `text` at `position`. */
+    /*! Inserts \a text at \a position. */
     function insert(position: int, text: string): void {
         root._field.insert(position, text);
     }
@@ -65,7 +65,7 @@ AbstractFormDelegate {
     function selectAll(): void {
         root._field.selectAll();
     }
-    /*! Selects the text from `start` to `end`. */
+    /*! Selects the text from \a start to \a end. */
     function select(start: int, end: int): void {
         root._field.select(start, end);
     }

@@ -9,7 +9,7 @@ import org.vexal.plicora as Plicora
     \brief Shows a caller's item in a delegate's row: the item is reparented
     into the loader and fills it.
 
-    `contentItem` defaults to a new empty item. The loader has no size of its
+    \c contentItem defaults to a new empty item. The loader has no size of its
     own; the delegate binds it to the item's implicit size.
 */
 ItemHolder {

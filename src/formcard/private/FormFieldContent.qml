@@ -13,7 +13,7 @@ import org.vexal.plicora as Plicora
     under it.
 
     The row declares its field inside this item, in the grid's second row
-    (`Layout.row: 1`); the title row and the message take the first and the
+    (\c {Layout.row: 1}); the title row and the message take the first and the
     third. The counter keeps the width of its widest text, so that it does
     not move while the user types.
 */

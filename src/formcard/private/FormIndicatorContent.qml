@@ -9,13 +9,13 @@ import QtQuick.Templates as T
     \brief The empty text item of the check box, radio button or switch
     drawn in a toggle row, which makes that control a mirror of the row.
 
-    Given as the `contentItem` of the style's control, it sizes the control
-    to its indicator and keeps the control showing `row`'s state (`checked`,
-    and for a check box `checkState` and `tristate`). The control takes no
+    Given as the \c contentItem of the style's control, it sizes the control
+    to its indicator and keeps the control showing \c row's state (\c checked,
+    and for a check box \c checkState and \c tristate). The control takes no
     focus, lets presses through to the row, whose template changes the
     state and emits the row's signals, and is hidden from assistive
     technology, where the row speaks for it. A control at the start of its
-    row (`atStart`) drops the style's side padding, so that its indicator
+    row (\c atStart) drops the style's side padding, so that its indicator
     lines up with the text of the card's other rows.
 */
 Item {

@@ -13,8 +13,8 @@ import org.vexal.plicora as Plicora
 
     The column fills the rest of its row. The text wraps to at most two lines
     and is elided after them; the description wraps and shows only while not
-    empty. Rows adjust the two labels through `textItem` and
-    `descriptionItem`.
+    empty. Rows adjust the two labels through \c textItem and
+    \c descriptionItem.
 */
 ColumnLayout {
     id: root

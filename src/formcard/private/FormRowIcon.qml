@@ -11,8 +11,8 @@ import org.vexal.plicora as Plicora
     \brief The icon of a text or button row, made the first time the row
     names an icon.
 
-    Shows the row's `icon.name` in `icon.color`, small or (with
-    `useControlSize`) at the row's `icon.width` and `icon.height`, with a gap
+    Shows the row's \c icon.name in \c icon.color, small or (with
+    \c useControlSize) at the row's \c icon.width and \c icon.height, with a gap
     towards the text; while the name is empty it takes no room.
 */
 Plicora.Icon {

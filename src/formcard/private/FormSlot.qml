@@ -8,9 +8,9 @@ import QtQuick.Layouts
     \internal
     \brief The leading or trailing slot of a form row.
 
-    Shows `contentItem` (a row's `leading` or `trailing`) in the row's
+    Shows \c contentItem (a row's \c leading or \c trailing) in the row's
     layout. While it holds an item the slot is visible, takes the item's
-    implicit size and keeps `gap` between the item and the rest of the row
+    implicit size and keeps \c gap between the item and the rest of the row
     (after a leading item, before a trailing one); while empty its size and
     gap are 0.
 */

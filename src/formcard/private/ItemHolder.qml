@@ -8,7 +8,7 @@ import org.vexal.plicora as Plicora
     \internal
     \brief Shows a caller's item inside itself, filling it.
 
-    Whenever `contentItem` changes, the holder gives up its current children
+    Whenever \c contentItem changes, the holder gives up its current children
     and, when the new value is an item, reparents that item into itself and
     anchors it to fill. Any other value leaves it empty. The holder has no size
     of its own; its users bind it.
@@ -23,7 +23,7 @@ Item {
     property bool _showsIcon: false
     opacity: !root.enabled && root._showsIcon ? 0.4 : 1
 
-    /*! \internal Puts `contentItem` in place of the current children. */
+    /*! \internal Puts contentItem in place of the current children. */
     function _showContentItem(): void {
         for (let i = root.children.length - 1; i >= 0; --i) {
             const child = root.children[i];

@@ -9,12 +9,12 @@ import org.vexal.plicora as Plicora
     \internal
     \brief The minus or plus button of a spin box row's phone presentation.
 
-    A square, touch-sized button showing its `icon.name`, one end of a framed
-    three-part control: the corners on its outer side (`isStart` or `isEnd`,
+    A square, touch-sized button showing its \c icon.name, one end of a framed
+    three-part control: the corners on its outer side (\c isStart or \c isEnd,
     in the direction of the layout) are rounded. Its frame takes the focus
     colour while it is hovered, pressed or focused. It shows only on mobile.
 
-    Accessibility: announced as a button named by its `text`.
+    Accessibility: announced as a button named by its \c text.
 */
 T.Button {
     id: root

@@ -72,7 +72,8 @@ RowLayout {
         visible: root.itemDelegate.text.length > 0 && root.itemDelegate.display !== T.AbstractButton.IconOnly
         text: root.itemDelegate.text
         font: root.itemDelegate.font
-        color: root.itemDelegate.enabled ? Plicora.Theme.textColor : Plicora.Theme.disabledTextColor
+        // The delegate's theme, which the label's would only repeat.
+        color: root.itemDelegate.enabled ? root.itemDelegate.Plicora.Theme.textColor : root.itemDelegate.Plicora.Theme.disabledTextColor
         elide: Text.ElideRight
         horizontalAlignment: Text.AlignLeft
         verticalAlignment: Text.AlignVCenter

@@ -71,13 +71,14 @@ Controls.ItemDelegate {
         readonly property T.ItemDelegate _control: delegate
         readonly property bool _tinted: _control.highlighted || _control.checked || _control.pressed || _control.visualFocus
         readonly property color _base: _tinted
-            ? Plicora.ColorUtils.tintWithAlpha(Plicora.Theme.backgroundColor, Plicora.Theme.highlightColor, 0.3)
-            : Plicora.Theme.backgroundColor
+            ? Plicora.ColorUtils.tintWithAlpha(_control.Plicora.Theme.backgroundColor, _control.Plicora.Theme.highlightColor, 0.3)
+            : _control.Plicora.Theme.backgroundColor
 
-        color: _control.hovered ? Plicora.ColorUtils.tintWithAlpha(_base, Plicora.Theme.textColor, 0.1) : _base
+        // The delegate's theme, which the background's would only repeat.
+        color: _control.hovered ? Plicora.ColorUtils.tintWithAlpha(_base, _control.Plicora.Theme.textColor, 0.1) : _base
         // Keyboard focus shows also on the current row, which is tinted already.
         border.width: _control.visualFocus ? 1 : 0
-        border.color: Plicora.Theme.highlightColor
+        border.color: _control.Plicora.Theme.highlightColor
 
         Rectangle {
             objectName: "unreadIndicator"

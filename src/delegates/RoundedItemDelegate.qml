@@ -109,14 +109,15 @@ T.ItemDelegate {
 
     background: Rectangle {
         readonly property bool _tinted: delegate.highlighted || delegate.checked || delegate.pressed || delegate.visualFocus
+        // The delegate's theme, which the background's would only repeat.
         readonly property color _base: _tinted
-            ? Plicora.ColorUtils.tintWithAlpha(Plicora.Theme.backgroundColor, Plicora.Theme.highlightColor, 0.3)
-            : Plicora.Theme.backgroundColor
+            ? Plicora.ColorUtils.tintWithAlpha(delegate.Plicora.Theme.backgroundColor, delegate.Plicora.Theme.highlightColor, 0.3)
+            : delegate.Plicora.Theme.backgroundColor
 
         radius: 5
-        color: delegate.hovered ? Plicora.ColorUtils.tintWithAlpha(_base, Plicora.Theme.textColor, 0.1) : _base
+        color: delegate.hovered ? Plicora.ColorUtils.tintWithAlpha(_base, delegate.Plicora.Theme.textColor, 0.1) : _base
         border.width: delegate.visualFocus || delegate.activeFocus ? 1 : 0
-        border.color: Plicora.Theme.highlightColor
+        border.color: delegate.Plicora.Theme.highlightColor
 
         Behavior on color {
             ColorAnimation {

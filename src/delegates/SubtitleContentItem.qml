@@ -90,7 +90,8 @@ RowLayout {
             visible: root.itemDelegate.text.length > 0
             text: root.itemDelegate.text
             font: root.itemDelegate.font
-            color: root.itemDelegate.enabled ? Plicora.Theme.textColor : Plicora.Theme.disabledTextColor
+            // The delegate's theme, which the label's would only repeat.
+            color: root.itemDelegate.enabled ? root.itemDelegate.Plicora.Theme.textColor : root.itemDelegate.Plicora.Theme.disabledTextColor
             elide: Text.ElideRight
             horizontalAlignment: Text.AlignLeft
             // Bottom against the subtitle's top, so the two lines meet at the row's centre.

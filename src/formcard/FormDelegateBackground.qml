@@ -108,7 +108,9 @@ Plicora.ShadowedRectangle {
         root._animation.start();
     }
 
-    color: Qt.alpha(Plicora.Theme.textColor, root._shownAlpha)
+    // The control's theme: an attached theme of the background's own would
+    // cost an object per row for the same colours.
+    color: Qt.alpha(root.control.Plicora.Theme.textColor, root._shownAlpha)
     corners {
         topLeftRadius: root._isFirst ? Plicora.Units.smallSpacing : 0
         topRightRadius: root._isFirst ? Plicora.Units.smallSpacing : 0

@@ -89,14 +89,15 @@ AbstractFormDelegate {
             control: root
             text: root.text
             description: root.description
-            textItem.color: Plicora.Theme.textColor
+            // The row's theme, which the labels' would only repeat.
+            textItem.color: root.Plicora.Theme.textColor
             textItem.wrapMode: Text.NoWrap
             textItem.maximumLineCount: 1
             textItem.visible: root.text !== ""
-            textItem.linkColor: Plicora.Theme.linkColor
+            textItem.linkColor: root.Plicora.Theme.linkColor
             textItem.onLinkActivated: link => root.linkActivated(link)
             textItem.onHoveredLinkChanged: root._pointAtLinks(labelColumn.textItem)
-            descriptionItem.linkColor: Plicora.Theme.linkColor
+            descriptionItem.linkColor: root.Plicora.Theme.linkColor
             descriptionItem.onLinkActivated: link => root.linkActivated(link)
             descriptionItem.onHoveredLinkChanged: root._pointAtLinks(labelColumn.descriptionItem)
         }

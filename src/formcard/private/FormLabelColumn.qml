@@ -42,7 +42,7 @@ ColumnLayout {
 
         // Set explicitly: only an explicit alignment follows layout mirroring.
         horizontalAlignment: Text.AlignLeft
-        color: root.control.enabled ? Plicora.Theme.textColor : Plicora.Theme.disabledTextColor
+        color: root.control.enabled ? root.control.Plicora.Theme.textColor : root.control.Plicora.Theme.disabledTextColor
         wrapMode: Text.Wrap
         maximumLineCount: 2
         elide: Text.ElideRight
@@ -54,7 +54,7 @@ ColumnLayout {
         id: descriptionLabel
 
         horizontalAlignment: Text.AlignLeft
-        color: Plicora.Theme.disabledTextColor
+        color: root.control.Plicora.Theme.disabledTextColor
         wrapMode: Text.Wrap
         visible: descriptionLabel.text !== ""
         Accessible.ignored: !root.descriptionAccessible

@@ -23,8 +23,8 @@ Plicora.Icon {
 
     /*!
         The way the arrow points: \c Qt.UpArrow, \c Qt.DownArrow, \c
-        Qt.LeftArrow or \c Qt.RightArrow (the default). Left and right swap
-        in right-to-left layouts.
+        Qt.LeftArrow or \c Qt.RightArrow (the default). The rows choose
+        the way forward for right-to-left layouts.
     */
     property int direction: Qt.RightArrow
 
@@ -45,5 +45,7 @@ Plicora.Icon {
     implicitWidth: Math.round(Plicora.Units.iconSizes.small * 0.75)
     implicitHeight: Math.round(Plicora.Units.iconSizes.small * 0.75)
 
+    // A disabled row shows it in its arrow too.
+    opacity: root.enabled ? 1 : 0.4
     Accessible.ignored: true
 }

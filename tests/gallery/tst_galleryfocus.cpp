@@ -25,22 +25,30 @@ private Q_SLOTS:
     // shows it.
     void galleryListsShowFocus_data()
     {
-        QTest::addColumn<int>("pageIndex");
+        QTest::addColumn<QString>("pageName");
         QTest::addColumn<int>("rows");
         // -1: as many rows as the gallery has pages.
-        QTest::newRow("page list") << 0 << -1;
-        QTest::newRow("people of the components page") << 2 << 12;
+        QTest::newRow("page list") << u"framework"_s << -1;
+        QTest::newRow("people of the components page") << u"components"_s << 12;
     }
 
     void galleryListsShowFocus()
     {
-        QFETCH(int, pageIndex);
+        QFETCH(QString, pageName);
         QFETCH(int, rows);
         QQmlEngine engine;
         PlicoraTest::prepareEngine(&engine);
         QQmlComponent component(&engine, QUrl::fromLocalFile(QStringLiteral(PLICORA_SOURCE_DIR "/examples/gallery/Main.qml")));
         std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(component.create()));
         QVERIFY2(window, qPrintable(component.errorString()));
+        const QQmlListReference pages(window.get(), "pages");
+        int pageIndex = -1;
+        for (qsizetype i = 0; i < pages.count(); ++i) {
+            if (pages.at(i)->property("name").toString() == pageName) {
+                pageIndex = int(i);
+            }
+        }
+        QVERIFY2(pageIndex >= 0, qPrintable(pageName));
         window->setProperty("pageIndex", pageIndex);
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         window->requestActivate();
@@ -49,7 +57,7 @@ private Q_SLOTS:
         // The list with that many rows; on the components page, the one
         // inside the page rather than the page list.
         if (rows < 0) {
-            rows = int(QQmlListReference(window.get(), "pages").count());
+            rows = int(pages.count());
         }
         QQuickItem *list = nullptr;
         auto *loader = window->findChild<QQuickItem *>(u"pageLoader"_s);

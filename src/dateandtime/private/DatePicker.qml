@@ -316,7 +316,9 @@ T.Control {
         id: previousAction
 
         text: i18ndc("plicora-addons6", "@action:button", "Go Previous")
-        icon.name: "go-previous-view"
+        // Towards the start of the line, which is on the right in
+        // right-to-left layouts.
+        icon.name: Application.layoutDirection === Qt.RightToLeft ? "go-next-view" : "go-previous-view"
         displayHint: Plicora.DisplayHint.IconOnly
         onTriggered: {
             if (swipeView.currentIndex === 1) {
@@ -342,7 +344,7 @@ T.Control {
         id: nextAction
 
         text: i18ndc("plicora-addons6", "@action:button", "Go Next")
-        icon.name: "go-next-view"
+        icon.name: Application.layoutDirection === Qt.RightToLeft ? "go-previous-view" : "go-next-view"
         displayHint: Plicora.DisplayHint.IconOnly
         onTriggered: {
             if (swipeView.currentIndex === 1) {

@@ -169,7 +169,8 @@ FormCard.FormCardPage {
                                 }
 
                                 Plicora.Icon {
-                                    source: "arrow-right"
+                                    // Towards the row's end, on the left in right-to-left layouts.
+                                    source: moduleDelegate.mirrored ? "arrow-left" : "arrow-right"
                                     implicitWidth: Math.round(Plicora.Units.iconSizes.small * 0.75)
                                     implicitHeight: Math.round(Plicora.Units.iconSizes.small * 0.75)
                                     Layout.alignment: Qt.AlignRight

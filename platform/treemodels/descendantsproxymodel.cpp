@@ -583,7 +583,7 @@ QHash<int, QByteArray> DescendantsProxyModel::roleNames() const
 
 /*!
     \qmlmethod QModelIndex DescendantsProxyModel::mapToSource(QModelIndex index)
-    The source index of the node of a row of the proxy.
+    Returns the source index of the node shown at the row of \a index.
 */
 /*!
     Returns the source index of the node at the row of \a proxyIndex.
@@ -596,7 +596,8 @@ QModelIndex DescendantsProxyModel::mapToSource(const QModelIndex &proxyIndex) co
 
 /*!
     \qmlmethod QModelIndex DescendantsProxyModel::mapFromSource(QModelIndex index)
-    The row of a source node, or an invalid index while it is hidden.
+    Returns the proxy index of the row that shows the source node \a index,
+    or an invalid index while the node is hidden.
 */
 /*!
     Returns the proxy index of the row that shows \a sourceIndex, or an
@@ -613,7 +614,7 @@ QModelIndex DescendantsProxyModel::mapFromSource(const QModelIndex &sourceIndex)
 
 /*!
     \qmlmethod bool DescendantsProxyModel::isExpanded(int row)
-    Whether the children of the row are shown.
+    Returns whether the children of \a row are shown.
 */
 /*!
     Returns whether the children of \a row are shown.
@@ -626,7 +627,8 @@ bool DescendantsProxyModel::isExpanded(int row) const
 
 /*!
     \qmlmethod int DescendantsProxyModel::parentRow(int row)
-    The row of the parent of the row's node, or -1 for a top-level node.
+    Returns the row of the parent of the node at \a row, or -1 for a
+    top-level node.
 */
 /*!
     Returns the row of the parent of the node at \a row, or -1 for a
@@ -640,7 +642,7 @@ int DescendantsProxyModel::parentRow(int row) const
 
 /*!
     \qmlmethod void DescendantsProxyModel::expandChildren(int row)
-    Shows the children of the row, fetching them first from a source that
+    Shows the children of \a row, fetching them first from a source that
     loads them on demand.
 */
 /*!
@@ -669,7 +671,7 @@ void DescendantsProxyModel::expandChildren(int row)
 
 /*!
     \qmlmethod void DescendantsProxyModel::collapseChildren(int row)
-    Hides the children of the row; they keep their own expanded state.
+    Hides the children of \a row; they keep their own expanded state.
 */
 /*!
     Hides the children of \a row.
@@ -688,7 +690,7 @@ void DescendantsProxyModel::collapseChildren(int row)
 
 /*!
     \qmlmethod void DescendantsProxyModel::toggleChildren(int row)
-    Expands the row when its children are hidden, else collapses it.
+    Expands \a row when its children are hidden, else collapses it.
 */
 /*!
     Expands \a row when its children are hidden, else collapses it.

@@ -131,8 +131,8 @@ QHash<int, QByteArray> ObjectTreeModel::roleNames() const
 
 /*!
     \qmlmethod QModelIndex ObjectTreeModel::indexOfPath(list<int> rows)
-    The index of the node reached by the rows from the top, or an invalid
-    index where a row does not exist.
+    Returns the index of the node reached by following \a rows from the top,
+    a row per level, or an invalid index where a row does not exist.
 */
 QModelIndex ObjectTreeModel::indexOfPath(const QList<int> &rows) const
 {
@@ -148,7 +148,9 @@ QModelIndex ObjectTreeModel::indexOfPath(const QList<int> &rows) const
 
 /*!
     \qmlmethod void ObjectTreeModel::insertNode(QModelIndex parent, int row, object node)
-    Inserts a node, with its children, at a row of a parent.
+    Inserts \a node, an object such as those of \l nodes, with its
+    children, as child \a row of \a parent (an invalid index for the top
+    level).
 */
 void ObjectTreeModel::insertNode(const QModelIndex &parent, int row, const QVariantMap &node)
 {
@@ -164,7 +166,7 @@ void ObjectTreeModel::insertNode(const QModelIndex &parent, int row, const QVari
 
 /*!
     \qmlmethod void ObjectTreeModel::removeNode(QModelIndex index)
-    Removes a node with its children.
+    Removes the node at \a index with its children.
 */
 void ObjectTreeModel::removeNode(const QModelIndex &index)
 {

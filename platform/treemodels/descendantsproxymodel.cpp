@@ -13,6 +13,7 @@ Q_LOGGING_CATEGORY(lcDescendants, "org.vexal.plicora.treemodels", QtWarningMsg)
 /*!
     \class DescendantsProxyModel
     \inmodule PlicoraTreeModels
+    \inheaderfile descendantsproxymodel.h
     \brief A tree model flattened into the list of its visible nodes.
 
     The proxy shows the column 0 nodes of \l model as one list: the top-level

@@ -455,14 +455,12 @@ QVariantMap person(const QString &name, const QString &task, const QString &emai
 
 /*!
     \property AboutData::record
-    \brief the whole record, a plain object with exactly the keys of the
-    other properties: displayName, version, shortDescription, programLogo,
-    programIconName, componentName, otherText, copyrightStatement,
-    licenses, homepage, bugAddress, productName, desktopFileName,
-    components, authors, credits and translators. Assigning it replaces
-    the whole record: keys not given take their defaults, unknown keys are
-    dropped with a warning, and the lists are checked as when they are
-    assigned alone.
+    \brief the whole record, a map from the name of each of the other
+    properties to its value.
+
+    setRecord() replaces every property at once, from a map with keys of
+    the same names (see the QML property
+    \l {org.vexal.plicora.about::AboutData::record}{AboutData.record}).
 */
 
 /*!

@@ -164,14 +164,438 @@ QVariantMap person(const QString &name, const QString &task, const QString &emai
 }
 }
 
+/*!
+    \class AboutData
+    \inmodule PlicoraPlatform
+    \inheaderfile aboutdata.h
+    \brief The application's about-data record: name, version, licences,
+    links, libraries and the people who made it.
+
+    One record exists per process, applicationData(); QML sees the same
+    object as the singleton \c AboutData of \c org.vexal.plicora.about in
+    every engine. The about page of the form cards shows it by default. The
+    application fills it from C++, with the setters and addAuthor(),
+    addCredit(), addTranslator(), addLicense() and addComponent(), or from
+    QML, assigning the properties or \l record as a whole:
+
+    \code
+    QApplication app(argc, argv);
+    AboutData *about = AboutData::applicationData();
+    about->setDisplayName(u"Mail"_s);
+    about->setShortDescription(u"Reads and writes e-mail"_s);
+    about->addLicense(u"GPL 3"_s, licenceText, u"GPL-3.0-only"_s);
+    about->addAuthor(u"Jo Example"_s, u"Maintainer"_s, u"jo@example.org"_s);
+    \endcode
+
+    The defaults are taken from the application object when the record is
+    made: \l displayName from the application's display name, \l version,
+    \l componentName and \l productName from its version and name,
+    \l desktopFileName from its desktop file name or else its reversed
+    organisation domain and name, and \l bugAddress the maker's address,
+    defaultBugAddress().
+
+    Every entry of a list is an object with all its keys, texts empty where
+    not given (see \l authors, \l licenses and \l components). Entries
+    without a name, or that are not objects, are dropped with a warning in
+    the \c plicora.aboutdata logging category; so are unknown keys of an
+    assigned record. recordChanged() tells of every real change of any
+    property.
+
+    Accessibility: not visual; nothing to announce. The pages that show the
+    record are announced.
+*/
+
+/*!
+    \qmltype AboutData
+    \inqmlmodule org.vexal.plicora.about
+    \nativetype AboutData
+    \brief The application's about-data record.
+
+    A singleton: the application's record, the same object in every engine
+    and the one C++ code reaches as AboutData::applicationData(). The about
+    page of the form cards shows it by default.
+
+    \qml
+    import org.vexal.plicora.about
+
+    Component.onCompleted: {
+        AboutData.shortDescription = "Reads and writes e-mail";
+        AboutData.authors = [{ name: "Jo Example", task: "Maintainer" }];
+    }
+    \endqml
+
+    The defaults come from the application object: \l displayName,
+    \l version, \l componentName, \l productName and \l desktopFileName from
+    its names and version, \l bugAddress from the maker. Every entry of a
+    list is an object with all its keys, texts empty where not given; entries
+    without a name, or that are not objects, are dropped with a warning.
+
+    Accessibility: not visual; nothing to announce. The pages that show the
+    record are announced.
+*/
+
+/*!
+    \property AboutData::displayName
+    \brief the name of the application as shown to the user. Defaults to
+    the application's display name
+    (QGuiApplication::applicationDisplayName()).
+*/
+
+/*!
+    \qmlproperty string AboutData::displayName
+    The name of the application as shown to the user. Defaults to the
+    application's display name
+    (QGuiApplication::applicationDisplayName()).
+*/
+
+/*!
+    \property AboutData::version
+    \brief the version of the application. Defaults to the application's
+    version (QCoreApplication::applicationVersion()).
+*/
+
+/*!
+    \qmlproperty string AboutData::version
+    The version of the application. Defaults to the application's version
+    (QCoreApplication::applicationVersion()).
+*/
+
+/*!
+    \property AboutData::shortDescription
+    \brief the one-line description of what the application does; empty by
+    default.
+*/
+
+/*!
+    \qmlproperty string AboutData::shortDescription
+    A one-line description of what the application does; empty by default.
+*/
+
+/*!
+    \property AboutData::programLogo
+    \brief the logo shown on the about page: an image URL, a theme icon
+    name or a QIcon; an empty string by default, and assigning an invalid
+    value gives it back.
+*/
+
+/*!
+    \qmlproperty var AboutData::programLogo
+    The logo shown on the about page: an image URL, a theme icon name or a
+    QIcon; an empty string by default, and assigning an invalid value
+    gives it back.
+*/
+
+/*!
+    \property AboutData::programIconName
+    \brief the theme icon name of the application; empty by default.
+*/
+
+/*!
+    \qmlproperty string AboutData::programIconName
+    The theme icon name of the application; empty by default.
+*/
+
+/*!
+    \property AboutData::componentName
+    \brief the internal name of the application, as in file and folder
+    names. Defaults to the application's name
+    (QCoreApplication::applicationName()).
+*/
+
+/*!
+    \qmlproperty string AboutData::componentName
+    The internal name of the application, as in file and folder names.
+    Defaults to the application's name
+    (QCoreApplication::applicationName()).
+*/
+
+/*!
+    \property AboutData::otherText
+    \brief the further text for the about page; empty by default.
+*/
+
+/*!
+    \qmlproperty string AboutData::otherText
+    Further text for the about page; empty by default.
+*/
+
+/*!
+    \property AboutData::copyrightStatement
+    \brief the copyright statement, such as "© 2026 The Authors"; empty by
+    default.
+*/
+
+/*!
+    \qmlproperty string AboutData::copyrightStatement
+    The copyright statement, such as "© 2026 The Authors"; empty by
+    default.
+*/
+
+/*!
+    \property AboutData::licenses
+    \brief the licences of the application, objects with the keys \c name,
+    \c text and \c spdx (texts, empty where not given). Entries without a
+    name are dropped with a warning.
+*/
+
+/*!
+    \qmlproperty list AboutData::licenses
+    The licences of the application, objects with the keys \c name, \c
+    text and \c spdx (texts, empty where not given). Entries without a
+    name are dropped with a warning.
+*/
+
+/*!
+    \property AboutData::homepage
+    \brief the address of the application's home page; empty by default.
+*/
+
+/*!
+    \qmlproperty string AboutData::homepage
+    The address of the application's home page; empty by default.
+*/
+
+/*!
+    \property AboutData::bugAddress
+    \brief the address where bugs are reported, an e-mail or web address. Defaults to
+    the maker's address, \l defaultBugAddress.
+*/
+
+/*!
+    \qmlproperty string AboutData::bugAddress
+    The address where bugs are reported, an e-mail or web address. Defaults to the
+    maker's address, \l defaultBugAddress.
+*/
+
+/*!
+    \property AboutData::productName
+    \brief the product name under which bugs are filed. Defaults to the
+    application's name.
+*/
+
+/*!
+    \qmlproperty string AboutData::productName
+    The product name under which bugs are filed. Defaults to the
+    application's name.
+*/
+
+/*!
+    \property AboutData::desktopFileName
+    \brief the base name of the application's desktop entry. Defaults to
+    the application's desktop file name
+    (QGuiApplication::desktopFileName()), else its organisation domain
+    reversed and its name, such as \c{org.example.mail}.
+*/
+
+/*!
+    \qmlproperty string AboutData::desktopFileName
+    The base name of the application's desktop entry. Defaults to the
+    application's desktop file name (QGuiApplication::desktopFileName()),
+    else its organisation domain reversed and its name, such as
+    \c{org.example.mail}.
+*/
+
+/*!
+    \property AboutData::components
+    \brief the libraries the application uses, objects with the keys \c
+    name, \c version, \c description, \c webAddress (texts) and \c
+    licenses: one licence object (\c name, \c text, \c spdx), or the
+    number 0 when the library has none, which hides its licence button. A
+    list of licences keeps the first, with a warning. Entries without a
+    name, or that are not objects, are dropped with a warning; so are
+    unknown keys.
+*/
+
+/*!
+    \qmlproperty list AboutData::components
+    The libraries the application uses, objects with the keys \c name, \c
+    version, \c description, \c webAddress (texts) and \c licenses: one
+    licence object (\c name, \c text, \c spdx), or the number 0 when the
+    library has none, which hides its licence button. A list of licences
+    keeps the first, with a warning. Entries without a name, or that are
+    not objects, are dropped with a warning; so are unknown keys.
+*/
+
+/*!
+    \property AboutData::authors
+    \brief the people who made the application: person objects with the
+    keys \c name, \c task, \c emailAddress, \c webAddress, \c ocsUsername
+    and \c avatarUrl, texts empty where not given. Entries without a name,
+    or that are not objects, are dropped with a warning; so are unknown
+    keys.
+*/
+
+/*!
+    \qmlproperty list AboutData::authors
+    The people who made the application: person objects with the keys \c
+    name, \c task, \c emailAddress, \c webAddress, \c ocsUsername and \c
+    avatarUrl, texts empty where not given. Entries without a name, or
+    that are not objects, are dropped with a warning; so are unknown keys.
+*/
+
+/*!
+    \property AboutData::credits
+    \brief the further people to thank, person objects as in \l authors.
+*/
+
+/*!
+    \qmlproperty list AboutData::credits
+    Further people to thank, person objects as in \l authors.
+*/
+
+/*!
+    \property AboutData::translators
+    \brief the translators, person objects as in \l authors.
+*/
+
+/*!
+    \qmlproperty list AboutData::translators
+    The translators, person objects as in \l authors.
+*/
+
+/*!
+    \property AboutData::record
+    \brief the whole record, a map from the name of each of the other
+    properties to its value.
+
+    setRecord() replaces every property at once, from a map with keys of
+    the same names (see the QML property
+    \l {org.vexal.plicora.about::AboutData::record}{AboutData.record}).
+*/
+
+/*!
+    \qmlproperty object AboutData::record
+    The whole record, a plain object with exactly the keys of the other
+    properties: displayName, version, shortDescription, programLogo,
+    programIconName, componentName, otherText, copyrightStatement,
+    licenses, homepage, bugAddress, productName, desktopFileName,
+    components, authors, credits and translators. Assigning it replaces
+    the whole record: keys not given take their defaults, unknown keys are
+    dropped with a warning, and the lists are checked as when they are
+    assigned alone.
+*/
+
+/*!
+    \property AboutData::defaultBugAddress
+    \brief the maker's bug-report address, the default of \l bugAddress.
+*/
+
+/*!
+    \qmlproperty string AboutData::defaultBugAddress
+    \readonly
+    The maker's bug-report address, the default of \l bugAddress.
+*/
+
+/*!
+    \property AboutData::makerHomepage
+    \brief the maker's home page.
+*/
+
+/*!
+    \qmlproperty string AboutData::makerHomepage
+    \readonly
+    The maker's home page.
+*/
+
+/*!
+    \property AboutData::makerBugEntry
+    \brief the guided form of the maker's bug tracker
+    (\c{/enter_bug.cgi}).
+*/
+
+/*!
+    \qmlproperty string AboutData::makerBugEntry
+    \readonly
+    The guided form of the maker's bug tracker (\c{/enter_bug.cgi}).
+*/
+
+/*!
+    \property AboutData::makerGetInvolved
+    \brief the maker's page on how to get involved (\c{/Get_Involved}).
+*/
+
+/*!
+    \qmlproperty string AboutData::makerGetInvolved
+    \readonly
+    The maker's page on how to get involved (\c{/Get_Involved}).
+*/
+
+/*!
+    \property AboutData::makerDeveloperDocumentation
+    \brief the maker's developer documentation.
+*/
+
+/*!
+    \qmlproperty string AboutData::makerDeveloperDocumentation
+    \readonly
+    The maker's developer documentation.
+*/
+
+/*!
+    \property AboutData::makerAssociation
+    \brief the site of the maker's association.
+*/
+
+/*!
+    \qmlproperty string AboutData::makerAssociation
+    \readonly
+    The site of the maker's association.
+*/
+
+/*!
+    \property AboutData::makerDonation
+    \brief the maker's donation page (\c{/donate}).
+*/
+
+/*!
+    \qmlproperty string AboutData::makerDonation
+    \readonly
+    The maker's donation page (\c{/donate}).
+*/
+
+/*!
+    \property AboutData::makerStoreUser
+    \brief the start of the address of a user's page on the content store
+    (\c{/u/}), followed by the user name.
+*/
+
+/*!
+    \qmlproperty string AboutData::makerStoreUser
+    \readonly
+    The start of the address of a user's page on the content store
+    (\c{/u/}), followed by the user name.
+*/
+
+/*!
+    \fn void AboutData::recordChanged()
+    Emitted on every real change of any property of the record.
+*/
+
+/*!
+    \qmlsignal AboutData::recordChanged()
+    Emitted on every real change of any property of the record.
+*/
+
+/*!
+    Makes a record of its own, with the defaults, owned by \a parent.
+    Applications use applicationData(). The parent is not optional, so that
+    QML never makes a record of its own instead of calling create().
+*/
 AboutData::AboutData(QObject *parent)
     : QObject(parent)
     , m_record(defaultRecord())
 {
 }
 
+/*!
+    Destroys the record.
+*/
 AboutData::~AboutData() = default;
 
+/*!
+    Returns the application's record, made on first use as a child of the
+    application object.
+*/
 AboutData *AboutData::applicationData()
 {
     static QPointer<AboutData> instance;
@@ -182,6 +606,11 @@ AboutData *AboutData::applicationData()
     return instance.data();
 }
 
+/*!
+    Returns the application's record as the QML singleton of every engine;
+    \a qmlEngine and \a jsEngine are not used. The record stays owned by
+    C++: no engine deletes it.
+*/
 AboutData *AboutData::create(QQmlEngine *qmlEngine, QJSEngine *jsEngine)
 {
     Q_UNUSED(qmlEngine)
@@ -323,28 +752,52 @@ void AboutData::setRecord(const QVariantMap &record)
     Q_EMIT recordChanged();
 }
 
+/*!
+    Appends to \l authors the person \a name, with their \a task,
+    \a emailAddress, \a webAddress, \a ocsUsername (their user name on the
+    content store) and \a avatarUrl.
+*/
 void AboutData::addAuthor(const QString &name, const QString &task, const QString &emailAddress,
                           const QString &webAddress, const QString &ocsUsername, const QUrl &avatarUrl)
 {
     append(u"authors"_s, person(name, task, emailAddress, webAddress, ocsUsername, avatarUrl));
 }
 
+/*!
+    Appends to \l credits the person \a name, with their \a task,
+    \a emailAddress, \a webAddress, \a ocsUsername and \a avatarUrl.
+*/
 void AboutData::addCredit(const QString &name, const QString &task, const QString &emailAddress,
                           const QString &webAddress, const QString &ocsUsername, const QUrl &avatarUrl)
 {
     append(u"credits"_s, person(name, task, emailAddress, webAddress, ocsUsername, avatarUrl));
 }
 
+/*!
+    Appends to \l translators the person \a name with their
+    \a emailAddress.
+*/
 void AboutData::addTranslator(const QString &name, const QString &emailAddress)
 {
     append(u"translators"_s, person(name, {}, emailAddress, {}, {}, {}));
 }
 
+/*!
+    Appends to \l licenses the licence \a name with its full \a text and
+    its SPDX identifier \a spdx. A licence without a name is dropped with a
+    warning.
+*/
 void AboutData::addLicense(const QString &name, const QString &text, const QString &spdx)
 {
     append(u"licenses"_s, QVariantMap{{u"name"_s, name}, {u"text"_s, text}, {u"spdx"_s, spdx}});
 }
 
+/*!
+    Appends to \l components the library \a name, with its \a description,
+    \a version and \a webAddress, and its licence: \a licenseName,
+    \a licenseText and \a licenseSpdx. Without a licence name or text the
+    library has none (the number 0 in the record).
+*/
 void AboutData::addComponent(const QString &name, const QString &description, const QString &version,
                              const QString &webAddress, const QString &licenseName, const QString &licenseText,
                              const QString &licenseSpdx)

@@ -12,39 +12,7 @@
 class QJSEngine;
 class QQmlEngine;
 
-/*!
- * The application's about-data record: its name, version, description,
- * copyright, licences, links, the libraries it uses and the people who made
- * it. The about page of the form cards shows it by default.
- *
- * One record exists per process, applicationData(); QML sees the same object
- * as the singleton `AboutData` of org.vexal.plicora.about in every engine.
- * The application fills it from C++ (the setters and addAuthor(),
- * addCredit(), addTranslator(), addLicense(), addComponent()) or from QML
- * (assigning the properties, or `record` as a whole).
- *
- * `record` is a plain object with exactly these keys: displayName, version,
- * shortDescription, programLogo, programIconName, componentName, otherText,
- * copyrightStatement, licenses, homepage, bugAddress, productName,
- * desktopFileName, components, authors, credits, translators. Every entry of
- * a list is an object with all its keys, texts empty where not given:
- *   person:    name, task, emailAddress, webAddress, ocsUsername, avatarUrl
- *   licence:   name, text, spdx
- *   component: name, version, description, webAddress, and licenses, one
- *              licence object, or the number 0 when the library has none.
- * Entries without a name, or that are not objects, are dropped with a
- * warning; so are unknown keys of an assigned record.
- *
- * Defaults, taken from the application object when the record is made:
- * displayName from the application's display name, version, componentName
- * and productName from its version and name, desktopFileName from its
- * desktop file name or else its reversed organisation domain and name, and
- * bugAddress the maker's address, defaultBugAddress.
- *
- * `recordChanged` tells of every real change of any property. The object is
- * not visual and has nothing to announce to assistive technology; the pages
- * that show it do.
- */
+// The application's about-data record (documented in aboutdata.cpp).
 class PLICORAABOUTDATA_EXPORT AboutData : public QObject
 {
     Q_OBJECT

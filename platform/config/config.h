@@ -14,51 +14,8 @@
 class ConfigGroup;
 class ConfigPrivate;
 
-/*!
- * The configuration store: named groups of text entries in a file of the
- * application, read together with one file shared by all applications.
- *
- * `name` chooses the file: empty for the application's default configuration
- * ("<application name>rc"), a plain file name for a file in the standard
- * configuration folder (QStandardPaths::GenericConfigLocation), or an
- * absolute path. Any other name ("../x", "a/b", "." or "..") is refused with
- * a warning: such a Config has no file, keeps its entries in memory and its
- * sync() returns false. Unless `includeGlobals` is false, entries missing from the
- * file are read from "plicoraglobals" in the same folder; for relative names,
- * the files of the same name in the system's configuration folders come
- * after the user's, read-only. `fileName` tells the file in use.
- *
- * Reading: readEntry() as text, readBoolEntry() as a boolean ("true", "yes",
- * "on", "1" and "false", "no", "off", "0", in any case and with spaces around;
- * anything else gives the default). Writing: writeEntry(), writeBoolEntry()
- * (booleans are written "true" and "false") and deleteEntry(), with the
- * flags Persistent (kept in the file, the default; otherwise only in memory
- * for the life of this object) and Global (in the shared file). sync()
- * flushes to storage. C++ code reaches the same through group(), a
- * ConfigGroup.
- *
- * The files are in a readable, hand-editable INI-like format, UTF-8, groups
- * and keys exactly as given:
- *
- *   [Notification Messages]
- *   a/b c=true
- *   note=\stwo\nlines
- *
- * Only a backslash, line breaks, tabs, spaces at either end of a text, other
- * control characters, "=" in a key and a "[", "#" or ";" that begins a key
- * are escaped (\\, \n, \r, \t, \s, \xHH), so no text written changes the
- * file's structure or another group; lines beginning with "#" or ";" are
- * comments. sync() takes the file's lock file ("<file>.lock"), reads the file
- * again under it and writes this object's changes onto what it read, so
- * several processes write one file without losing each other's entries. Files that
- * cannot be read, lines that make no sense and folders that cannot be written
- * give warnings in the "plicora.config" category and defaults, never a crash;
- * entries of a file are never dropped for a bad line.
- *
- * Usable from QML as `Config` of org.vexal.plicora.config, for example as the
- * `config` of the message dialog helper. It is not visual and has nothing to
- * announce to assistive technology.
- */
+// The configuration store: groups of text entries in a file of the
+// application and one shared file (documented in config.cpp).
 class PLICORACONFIG_EXPORT Config : public QObject
 {
     Q_OBJECT
@@ -127,18 +84,7 @@ private:
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(Config::WriteFlags)
 
-/*!
- * A named group of a Config, the way C++ code reads and writes entries:
- *
- *   Config config; // the application's default configuration
- *   ConfigGroup group = config.group(u"Notification Messages"_s);
- *   if (group.readBoolEntry(key, true)) { ... }
- *   group.writeBoolEntry(key, false, Config::Persistent | Config::Global);
- *   group.sync();
- *
- * A group holds no data of its own; once its Config is gone, reads give the
- * defaults and writes are dropped, with a warning.
- */
+// A named group of a Config, for C++ code (documented in config.cpp).
 class PLICORACONFIG_EXPORT ConfigGroup
 {
 public:

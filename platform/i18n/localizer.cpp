@@ -145,6 +145,7 @@ QString lookupPlural(const QByteArray &domain, const QByteArray &context, const 
 /*!
     \class Localizer
     \inmodule PlicoraPlatform
+    \inheaderfile localizer.h
     \brief The translation facility: texts looked up in gettext message
     catalogues, with "%1", "%2", ... replaced by arguments.
 

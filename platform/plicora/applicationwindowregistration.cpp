@@ -14,6 +14,60 @@ Q_LOGGING_CATEGORY(lcWindow, "org.vexal.plicora.applicationwindow")
 constexpr auto functionName = "applicationWindow"_L1;
 }
 
+/*!
+    \qmltype ApplicationWindowRegistration
+    \inqmlmodule org.vexal.plicora
+    \nativetype PlicoraApplicationWindowRegistration
+    \brief Makes a window the answer of the global function applicationWindow().
+
+    Every QML file of an engine can call \c applicationWindow(), unqualified,
+    to reach the application's main window. An ApplicationWindowRegistration
+    makes its \l window that answer:
+
+    \qml
+    import QtQuick
+    import org.vexal.plicora as Plicora
+
+    Window {
+        id: myWindow
+        Plicora.ApplicationWindowRegistration { window: myWindow }
+    }
+    \endqml
+
+    The framework's ApplicationWindow declares one for itself, so
+    applications rarely write it; one that shows its pages in another window
+    can. The first window registered in an engine that is still alive is the
+    answer; when it goes away, the next one is. A registration declared
+    directly in a window (as ApplicationWindow's is) answers for that window
+    from the window's construction on, so that bindings of the window's own
+    children find it; once complete, its \c window decides. Before any window is
+    registered, and after every registered window is gone,
+    \c applicationWindow() answers null. Bindings that call it follow a
+    change of the answer.
+
+    The function is installed on the engine's global object when the first
+    window is registered, unless the application defined an
+    \c applicationWindow of its own there, which it keeps. Any scope of a
+    document that declares its own \c applicationWindow function or property
+    shadows it for the objects of that document.
+
+    A window that script code created without a parent (\c{createObject(null)})
+    belongs to the script engine, which could collect it while the user still
+    sees it, as soon as no script holds it any more. While such a window is
+    shown, the registration holds it; once hidden, it is the script's again.
+    It stays the script's in every case, so \c destroy() works on it as
+    usual. Windows owned by C++ are left alone.
+
+    Accessibility: none; it is not shown.
+*/
+
+/*!
+    \qmlproperty Window ApplicationWindowRegistration::window
+    The window to register. It may change: the previous window is then no
+    longer registered by this object. Without a QML engine the window is not
+    registered, with a warning.
+*/
+
 PlicoraApplicationWindowList *PlicoraApplicationWindowList::forEngine(QQmlEngine *engine)
 {
     if (!engine) {

@@ -11,36 +11,8 @@
 class QQmlEngine;
 class PlicoraApplicationWindowList;
 
-/*!
- * Makes a window the answer of the global function applicationWindow(),
- * which every QML file of the engine can call unqualified:
- *
- *     ApplicationWindowRegistration { window: myWindow }
- *
- * Plicora's ApplicationWindow declares one for itself, so applications rarely
- * write it; one that shows its pages in another window can. The first window
- * registered in an engine that is still alive is the answer; when it goes
- * away, the next one is. A registration declared directly in a window (as
- * ApplicationWindow's is) answers for that window from the window's
- * construction on, so that bindings of the window's own children find it;
- * once complete, its `window` decides. Before any window is registered (and after every
- * registered window is gone) applicationWindow() answers null.
- *
- * The function is installed on the engine's global object, so any scope of
- * a document that declares its own applicationWindow function or property
- * shadows it for the objects of that document.
- *
- * A window that script code created without a parent (createObject(null))
- * belongs to the script engine, which could collect it while the user still
- * sees it, as soon as no script holds it any more. While such a window is
- * shown, the registration holds it; once hidden, it is the script's again.
- * It stays the script's in every case, so destroy() works on it as usual.
- * Windows owned by C++ are left alone.
- *
- * Properties: `window` (the window to register; may change).
- *
- * Accessibility: none, it is not shown.
- */
+// Makes a window the answer of the global applicationWindow() (documented in
+// applicationwindowregistration.cpp).
 class PlicoraApplicationWindowRegistration : public QObject, public QQmlParserStatus
 {
     Q_OBJECT

@@ -13,6 +13,7 @@ Q_LOGGING_CATEGORY(lcDescendants, "org.vexal.plicora.treemodels", QtWarningMsg)
 /*!
     \class DescendantsProxyModel
     \inmodule PlicoraTreeModels
+    \inheaderfile descendantsproxymodel.h
     \brief A tree model flattened into the list of its visible nodes.
 
     The proxy shows the column 0 nodes of \l model as one list: the top-level
@@ -583,7 +584,7 @@ QHash<int, QByteArray> DescendantsProxyModel::roleNames() const
 
 /*!
     \qmlmethod QModelIndex DescendantsProxyModel::mapToSource(QModelIndex index)
-    Returns the source index of the node at the proxy's \a index.
+    Returns the source index of the node shown at the row of \a index.
 */
 /*!
     Returns the source index of the node at the row of \a proxyIndex.
@@ -596,8 +597,8 @@ QModelIndex DescendantsProxyModel::mapToSource(const QModelIndex &proxyIndex) co
 
 /*!
     \qmlmethod QModelIndex DescendantsProxyModel::mapFromSource(QModelIndex index)
-    Returns the proxy's index of the source node at \a index, or an invalid
-    index while that node is hidden.
+    Returns the proxy index of the row that shows the source node \a index,
+    or an invalid index while the node is hidden.
 */
 /*!
     Returns the proxy index of the row that shows \a sourceIndex, or an
@@ -614,7 +615,7 @@ QModelIndex DescendantsProxyModel::mapFromSource(const QModelIndex &sourceIndex)
 
 /*!
     \qmlmethod bool DescendantsProxyModel::isExpanded(int row)
-    Returns whether the children of the node at \a row are shown.
+    Returns whether the children of \a row are shown.
 */
 /*!
     Returns whether the children of \a row are shown.
@@ -642,8 +643,8 @@ int DescendantsProxyModel::parentRow(int row) const
 
 /*!
     \qmlmethod void DescendantsProxyModel::expandChildren(int row)
-    Shows the children of the node at \a row, fetching them first from a
-    source that loads them on demand.
+    Shows the children of \a row, fetching them first from a source that
+    loads them on demand.
 */
 /*!
     Shows the children of \a row.
@@ -671,8 +672,7 @@ void DescendantsProxyModel::expandChildren(int row)
 
 /*!
     \qmlmethod void DescendantsProxyModel::collapseChildren(int row)
-    Hides the children of the node at \a row; they keep their own expanded
-    state.
+    Hides the children of \a row; they keep their own expanded state.
 */
 /*!
     Hides the children of \a row.
@@ -691,8 +691,7 @@ void DescendantsProxyModel::collapseChildren(int row)
 
 /*!
     \qmlmethod void DescendantsProxyModel::toggleChildren(int row)
-    Expands the node at \a row when its children are hidden, else collapses
-    it.
+    Expands \a row when its children are hidden, else collapses it.
 */
 /*!
     Expands \a row when its children are hidden, else collapses it.

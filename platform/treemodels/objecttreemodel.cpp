@@ -132,7 +132,7 @@ QHash<int, QByteArray> ObjectTreeModel::roleNames() const
 /*!
     \qmlmethod QModelIndex ObjectTreeModel::indexOfPath(list<int> rows)
     Returns the index of the node reached by following \a rows from the top,
-    or an invalid index where a row does not exist.
+    a row per level, or an invalid index where a row does not exist.
 */
 QModelIndex ObjectTreeModel::indexOfPath(const QList<int> &rows) const
 {
@@ -148,7 +148,9 @@ QModelIndex ObjectTreeModel::indexOfPath(const QList<int> &rows) const
 
 /*!
     \qmlmethod void ObjectTreeModel::insertNode(QModelIndex parent, int row, object node)
-    Inserts \a node, with its children, at \a row of \a parent.
+    Inserts \a node, an object such as those of \l nodes, with its
+    children, as child \a row of \a parent (an invalid index for the top
+    level).
 */
 void ObjectTreeModel::insertNode(const QModelIndex &parent, int row, const QVariantMap &node)
 {

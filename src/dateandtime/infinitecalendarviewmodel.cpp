@@ -30,6 +30,106 @@ QDate addMonths(const QDate &date, qint64 months)
 }
 }
 
+/*!
+    \qmltype InfiniteCalendarViewModel
+    \inqmlmodule org.vexal.plicoraaddons.dateandtime
+    \nativetype InfiniteCalendarViewModel
+    \brief The pages of an endlessly scrolling calendar strip.
+
+    The model has one row per page of a calendar strip: a week, a month, a
+    year or a decade, as \l scale says. Once the QML engine has created it,
+    it starts with \l datesToAdd pages around \l currentDate, and grows at
+    either end through addDates() as the view comes near one.
+
+    Each row has the roles:
+
+    \table
+    \header \li Role \li Type \li Value
+    \row \li \c startDate \li date \li The first day the page shows: on
+        the week scale a first day of the week; on the month scale the last
+        day before the 1st of the month that falls on the first day of the
+        week, one to seven days before it; on the year scale the 1st of the
+        month that \l currentDate had when the pages were built, in the
+        page's year; on the decade scale the same day in the first year of
+        the page.
+    \row \li \c firstDay \li date \li Month scale only: the 1st of the page's
+        month.
+    \row \li \c selectedMonth \li int \li The month of the page, 1 to 12 (the
+        month of \c firstDay on the month scale, else of \c startDate).
+    \row \li \c selectedYear \li int \li The year of the page, likewise.
+    \endtable
+
+    Dates are the first moment of the day in the system's time zone. The
+    enumeration \c InfiniteCalendarViewModel.Roles names the roles:
+    \c StartDateRole, \c FirstDayOfMonthRole, \c SelectedMonthRole and
+    \c SelectedYearRole.
+
+    \qml
+    import QtQuick
+    import org.vexal.plicoraaddons.dateandtime
+
+    ListView {
+        orientation: ListView.Horizontal
+        snapMode: ListView.SnapOneItem
+        model: InfiniteCalendarViewModel {
+            id: pages
+            scale: InfiniteCalendarViewModel.MonthScale
+            currentDate: new Date()
+        }
+        onAtXEndChanged: if (atXEnd) pages.addDates(true)
+        delegate: Text {
+            required property int selectedMonth
+            required property int selectedYear
+            text: selectedMonth + "/" + selectedYear
+        }
+    }
+    \endqml
+
+    Accessibility: the model has no presentation of its own; the grids built
+    from its rows name their cells.
+*/
+
+/*!
+    \qmlproperty int InfiniteCalendarViewModel::datesToAdd
+    How many pages the model starts with and each addDates() adds; 10 by
+    default. Negative values are reported and taken as 0.
+*/
+
+/*!
+    \qmlproperty int InfiniteCalendarViewModel::scale
+    What one page shows; \c InfiniteCalendarViewModel.MonthScale by default.
+    Setting it, even to the same value, builds the pages afresh around
+    \l currentDate: that is how a view returns to it. Other values are
+    reported and ignored.
+
+    \value InfiniteCalendarViewModel.WeekScale   One week per page.
+    \value InfiniteCalendarViewModel.MonthScale  One month per page.
+    \value InfiniteCalendarViewModel.YearScale   One year per page.
+    \value InfiniteCalendarViewModel.DecadeScale One decade per page, with a
+           year on either side: the page of 2024 starts in 2019.
+*/
+
+/*!
+    \qmlproperty date InfiniteCalendarViewModel::currentDate
+    The date the pages are built around, when the model is complete and when
+    \l scale is set. It is read then only: a new value takes effect at the
+    next build, and its change signal is never emitted. Until it is set the
+    model has no rows.
+*/
+
+/*!
+    \qmlproperty date InfiniteCalendarViewModel::minimumDate
+    The earliest date of the strip, kept for the view that shows the model;
+    the model does not read it, and addDates() prepends pages before it
+    too.
+*/
+
+/*!
+    \qmlproperty date InfiniteCalendarViewModel::maximumDate
+    The latest date of the strip: on the month scale, addDates() appends no
+    page that would start after it. Other scales do not read it.
+*/
+
 InfiniteCalendarViewModel::InfiniteCalendarViewModel(QObject *parent)
     : QAbstractListModel(parent)
 {
@@ -112,6 +212,14 @@ void InfiniteCalendarViewModel::setMaximumDate(const QDateTime &maximumDate)
     Q_EMIT maximumDateChanged();
 }
 
+/*!
+    \qmlmethod void InfiniteCalendarViewModel::addDates(bool atEnd, date startFrom)
+    Adds \l datesToAdd pages after the last row when \a atEnd is true, else
+    before the first. When \a startFrom is given, the pages begin with the
+    page of \a startFrom and go on from there. On the month scale, pages
+    that would start after \l maximumDate are not appended. Pages beyond the
+    dates of the calendar are not added.
+*/
 void InfiniteCalendarViewModel::addDates(bool atEnd, const QDateTime &startFrom)
 {
     addRows(atEnd, startFrom.date(), Announce::Insertion);

@@ -8,22 +8,8 @@
 #include <QLocale>
 #include <QQmlParserStatus>
 
-/*
- * InfiniteCalendarViewModel: the pages of an endlessly scrolling calendar
- * strip, one row per week, month, year or decade (scale). The model starts
- * with datesToAdd pages around currentDate once the QML engine has created
- * it, and grows at either end through addDates() as the view comes near one.
- *
- * Properties: scale (a Scale value), currentDate (read when the pages are
- * built), datesToAdd (the size of each addition, 10 by default), minimumDate
- * and maximumDate (the month scale stops appending past the maximum).
- * Roles: "startDate" (the first day the page shows), "firstDay" (month scale:
- * the first of the page's month), "selectedMonth" (1 to 12) and
- * "selectedYear".
- *
- * Accessibility: the model has no presentation of its own; the grids built
- * from its rows name their cells.
- */
+// The pages of an endlessly scrolling calendar strip (documented in
+// infinitecalendarviewmodel.cpp).
 class InfiniteCalendarViewModel : public QAbstractListModel, public QQmlParserStatus
 {
     Q_OBJECT

@@ -23,6 +23,98 @@ QDate clampedDate(int year, int month, int day)
 }
 }
 
+/*!
+    \qmltype MonthModel
+    \inqmlmodule org.vexal.plicoraaddons.dateandtime
+    \nativetype MonthModel
+    \brief The 42 day cells of one month page of a calendar, and the names of
+    the week days.
+
+    The model has 42 rows, six weeks of seven days, for the page of
+    \l month in \l year, with the names of the week days for the page's
+    header row in \l weekDays. Every page shows its month after one to eight
+    days of the month before, so that the month's first day sits in its
+    week-day column: a month that begins on the first day of the week follows
+    seven days of the month before, one that begins on the day after it
+    eight, a whole week and a day, rather than one lone day. With Sunday as
+    the first day of the week, one to seven days lead. The first day of the
+    week is that of the default locale when the model is created; the days
+    after the month fill the page.
+
+    Each row has the roles:
+
+    \table
+    \header \li Role \li Type \li Value
+    \row \li \c display, \c dayNumber \li int \li The day of the month.
+    \row \li \c sameMonth \li bool \li Whether the day belongs to the page's
+        month rather than to a month around it.
+    \row \li \c date \li date \li The start of the cell's day in the system's
+        time zone: local midnight, or the moment the clock resumes where a
+        clock change skips midnight.
+    \row \li \c isSelected \li bool \li Whether the day is \l selected.
+    \row \li \c isToday \li bool \li Whether the day is today.
+    \endtable
+
+    The enumeration \c MonthModel.Roles names the roles but \c display:
+    \c MonthModel.DayNumberRole, \c MonthModel.SameMonthRole,
+    \c MonthModel.DateRole, \c MonthModel.IsSelectedRole and
+    \c MonthModel.IsTodayRole.
+
+    \qml
+    import QtQuick
+    import org.vexal.plicoraaddons.dateandtime
+
+    GridView {
+        cellWidth: width / 7
+        model: MonthModel { id: month }
+        delegate: Text {
+            required property int dayNumber
+            required property bool sameMonth
+            required property date date
+            text: dayNumber
+            opacity: sameMonth ? 1 : 0.5
+            Accessible.name: date.toLocaleDateString(Qt.locale())
+        }
+    }
+    \endqml
+
+    Years and months outside the calendar, and years beyond the dates QML
+    can represent, are refused with a warning and the page stays as it was.
+
+    Accessibility: the model has no presentation of its own; the views that
+    show the cells give each one its date as accessible name.
+*/
+
+/*!
+    \qmlproperty int MonthModel::year
+    The year of the page; the current year when the model is created. Year 0
+    and years whose pages QML dates cannot show are refused with a warning.
+    A change moves \l selected to the same day of the new year, clamped to
+    the month's length.
+*/
+
+/*!
+    \qmlproperty int MonthModel::month
+    The month of the page, 1 (January) to 12; the current month when the
+    model is created. Other values are refused with a warning. A change
+    moves \l selected to the same day of the new month, clamped to its
+    length.
+*/
+
+/*!
+    \qmlproperty date MonthModel::selected
+    The selected calendar date, today when the model is created; the cell of
+    that day has \c isSelected set.
+*/
+
+/*!
+    \qmlproperty list<string> MonthModel::weekDays
+    \readonly
+    The seven narrow standalone names of the week days ("M", "T", ...) of the
+    default locale, starting with its first day of the week, for the header
+    row above the cells.
+*/
+
 MonthModel::MonthModel(QObject *parent)
     : QAbstractListModel(parent)
     , m_year(QDate::currentDate().year())
@@ -117,6 +209,10 @@ QDate MonthModel::cellDate(int row) const
     return m_firstCell.addDays(row);
 }
 
+/*!
+    \qmlmethod void MonthModel::next()
+    Turns the page to the following month, into the next year after December.
+*/
 void MonthModel::next()
 {
     if (m_month >= QCalendar().monthsInYear(m_year)) {
@@ -133,6 +229,11 @@ void MonthModel::next()
     }
 }
 
+/*!
+    \qmlmethod void MonthModel::previous()
+    Turns the page to the preceding month, into the year before after
+    January.
+*/
 void MonthModel::previous()
 {
     if (m_month <= 1) {
@@ -148,6 +249,10 @@ void MonthModel::previous()
     }
 }
 
+/*!
+    \qmlmethod void MonthModel::goToday()
+    Turns the page to the current month; \l selected keeps its day.
+*/
 void MonthModel::goToday()
 {
     const QDate today = QDate::currentDate();

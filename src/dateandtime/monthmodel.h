@@ -6,22 +6,8 @@
 #include <QLocale>
 #include <QStringList>
 
-/*
- * MonthModel: the 42 day cells (six weeks of seven days) of one month page of
- * a calendar, and the names of the week days for the page's header row.
- *
- * Properties: year, month (1 = January), selected (a calendar date), and
- * weekDays, the seven narrow standalone day names starting with the locale's
- * first day of the week. Roles: "display" and "dayNumber" (day of the month),
- * "sameMonth", "date" (the start of the cell's day), "isSelected", "isToday".
- *
- * Every page shows its month after one to eight days of the month before, so
- * that the month's first day sits in its week-day column; the first day of the
- * week is that of the default locale when the model is created.
- *
- * Accessibility: the model has no presentation of its own; the views that
- * show the cells give each one its date as accessible name.
- */
+// The 42 day cells of one month page of a calendar (documented in
+// monthmodel.cpp).
 class MonthModel : public QAbstractListModel
 {
     Q_OBJECT

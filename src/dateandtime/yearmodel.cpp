@@ -5,6 +5,43 @@
 #include <QDate>
 #include <QLocale>
 
+/*!
+    \qmltype YearModel
+    \inqmlmodule org.vexal.plicoraaddons.dateandtime
+    \nativetype YearModel
+    \brief The months of one year, one row each, for a grid of months.
+
+    The model has one row per month of \l year, in the Gregorian calendar,
+    and one role, \c display: the default locale's abbreviated name of the
+    row's month ("Jan", "Feb", ...). The row's index plus one is the month's
+    number.
+
+    \qml
+    import QtQuick
+    import org.vexal.plicoraaddons.dateandtime
+
+    GridView {
+        model: YearModel { year: 2026 }
+        delegate: Text {
+            required property int index
+            required property string display
+            text: display
+            Accessible.name: Qt.locale().standaloneMonthName(index)
+        }
+    }
+    \endqml
+
+    Accessibility: the model has no presentation of its own; a view that
+    shows the short names should give each cell the full month name as its
+    accessible name.
+*/
+
+/*!
+    \qmlproperty int YearModel::year
+    The year whose months are listed; the current year when the model is
+    created. The Gregorian calendar has no year 0: that year has no rows.
+*/
+
 YearModel::YearModel(QObject *parent)
     : QAbstractListModel(parent)
     , m_year(QDate::currentDate().year())

@@ -3,16 +3,7 @@
 
 #include <QAbstractListModel>
 
-/*
- * YearModel: the months of one year, one row each, for a grid of months.
- *
- * Property: year (the current year when the model is created). Role: the
- * display role, the default locale's abbreviated name of the row's month.
- *
- * Accessibility: the model has no presentation of its own; a view that shows
- * the short names should give each cell the full month name as accessible
- * name.
- */
+// The months of one year, one row each (documented in yearmodel.cpp).
 class YearModel : public QAbstractListModel
 {
     Q_OBJECT

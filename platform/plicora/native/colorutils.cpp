@@ -9,6 +9,63 @@
 
 Q_LOGGING_CATEGORY(lcPlicoraColorUtils, "org.vexal.plicora.colorutils")
 
+/*!
+    \qmltype ColorUtils
+    \inqmlmodule org.vexal.plicora
+    \nativetype PlicoraColorUtils
+    \brief Colour arithmetic for components that derive colours from the theme.
+
+    A singleton of three functions: tintWithAlpha() paints one colour over
+    another, linearInterpolation() mixes two colours, brightnessForColor()
+    tells whether a colour is dark or light.
+
+    \qml
+    import org.vexal.plicora as Plicora
+
+    Rectangle {
+        color: Plicora.ColorUtils.tintWithAlpha(Plicora.Theme.backgroundColor,
+                                                Plicora.Theme.highlightColor, 0.2)
+    }
+    \endqml
+
+    Channels are taken on the 0 to 1 scale and the results rounded to the
+    nearest of 0 to 255 per channel. An invalid colour argument is reported
+    as a warning and counts as transparent; a factor that is not a number is
+    reported and counts as 0.
+
+    Accessibility: arithmetic only; components that pick text colours with
+    brightnessForColor() keep text legible on any background.
+*/
+
+/*!
+    \qmlmethod color ColorUtils::tintWithAlpha(color target, color tint, real alpha)
+    Returns \a tint, its own alpha multiplied by \a alpha (clamped to 0 to
+    1), painted over \a target ("source over"). With a = tint.a × alpha,
+    the result's alpha is A = a + target.a × (1 - a) and each colour
+    channel is (tint.c × a + target.c × target.a × (1 - a)) / A;
+    the result is fully transparent when A is 0. Over an opaque target this
+    is target + (tint - target) × a.
+*/
+
+/*!
+    \qmlmethod color ColorUtils::linearInterpolation(color one, color two, real balance)
+    Returns the colour \a balance (clamped to 0 to 1) of the way from \a one
+    to \a two, every channel and the alpha alike:
+    one.c + (two.c - one.c) × balance. A fully transparent end takes the
+    other end's colour first, so that fading from \c "transparent" does not
+    pass through black.
+*/
+
+/*!
+    \qmlmethod enumeration ColorUtils::brightnessForColor(color color)
+    Returns \c ColorUtils.Dark when the luma of \a color,
+    0.299 R + 0.587 G + 0.114 B on the 0 to 255 scale, is below 127.5, else
+    \c ColorUtils.Light. The alpha is ignored.
+
+    \value ColorUtils.Dark  A dark colour: light text reads well on it.
+    \value ColorUtils.Light A light colour: dark text reads well on it.
+*/
+
 namespace
 {
 QColor checked(const char *function, const QColor &color)

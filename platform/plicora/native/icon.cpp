@@ -24,6 +24,104 @@
 
 Q_LOGGING_CATEGORY(lcPlicoraIcon, "org.vexal.plicora.icon")
 
+/*!
+    \qmltype Icon
+    \inqmlmodule org.vexal.plicora
+    \nativetype PlicoraIcon
+    \inherits Item
+    \brief Draws an icon of the icon theme, or an image, at the item's size.
+
+    Icon draws the icon named by \l source: a name of the icon theme
+    (\c "document-open"), a URL, or a QIcon such as
+    \l {Settings::applicationWindowIcon}{Settings.applicationWindowIcon}. The
+    icon is scaled to fit the item with its aspect ratio kept, centred on
+    whole device pixels and rendered at the screen's device-pixel ratio, so
+    that it stays sharp. A single-colour icon can be repainted in \l color.
+
+    \qml
+    import org.vexal.plicora as Plicora
+
+    Plicora.Icon {
+        source: "dialog-warning-symbolic"
+        color: Plicora.Theme.neutralTextColor
+    }
+    \endqml
+
+    Its implicit size is \l {IconSizes::smallMedium}{Units.iconSizes.smallMedium},
+    following the units when the application's font changes; an implicit
+    size given to the item stays.
+
+    \section2 Icon themes and names
+
+    When the platform sets no icon theme (or only the bare \c hicolor), the
+    framework uses Papirus, and Papirus-Dark on dark palettes, switching with
+    the palette. A few names are known under other names: \c "data-warning"
+    is drawn as \c "dialog-warning" (likewise \c "data-information" and
+    \c "data-error"), \c "data-success", \c "emblem-positive" and
+    \c "dialog-positive" as \c "emblem-success". A \c "-symbolic" name the
+    theme lacks is drawn from its plain name (\c "arrow-up-symbolic" as
+    \c "arrow-up"), and the framework ships the maker's logo, \c "vexal".
+    Names are looked up once for each change of the source or of the icon
+    theme; names longer than 255 characters are refused with a warning. A
+    source with a \c "/", or ending in an image file's extension such as
+    \c ".svg" or \c ".png", is a file, not a name.
+
+    The name given is the icon drawn, in either layout direction, as QIcon
+    draws it: components choose the icon for the direction themselves
+    (\c "go-previous" or \c "go-next" from their \c mirrored).
+
+    Accessibility: an icon is decoration and is not announced; the control it
+    belongs to carries the accessible name.
+*/
+
+/*!
+    \qmlproperty var Icon::source
+    What to draw: a theme icon name, a URL (\c "qrc:/...", \c "file:/...",
+    or relative to the QML file), a path of a file or resource, or a QIcon.
+    An empty source draws nothing and gives the status \c Icon.Null. Only
+    local files and resources load; other URLs are reported and give
+    \c Icon.Error.
+*/
+
+/*!
+    \qmlproperty string Icon::fallback
+    The theme icon drawn when \l source cannot be found; \c "unknown" by
+    default. A theme name only: one with a \c "/" is refused with a warning.
+    An empty fallback draws nothing in that case.
+*/
+
+/*!
+    \qmlproperty color Icon::color
+    The colour a mask icon is painted in (see \l isMask). Transparent, the
+    default, draws the icon in its own colours; assigning \c undefined
+    returns to it.
+*/
+
+/*!
+    \qmlproperty bool Icon::isMask
+    Whether the icon is a single-colour shape that \l color repaints. Unless
+    assigned it is detected from the icon: a \c "-symbolic" name, or an image
+    whose visible pixels have all one colour. Assigning \c undefined returns
+    to detection.
+*/
+
+/*!
+    \qmlproperty enumeration Icon::status
+    \readonly
+    Whether \l source itself was found; on \c Icon.Error the \l fallback
+    may still be drawn.
+
+    \value Icon.Null  No source is set.
+    \value Icon.Ready The source was found and is drawn.
+    \value Icon.Error The source was not found (or refused).
+*/
+
+/*!
+    \qmlproperty bool Icon::valid
+    \readonly
+    Whether \l status is \c Icon.Ready: the source itself is drawn.
+*/
+
 namespace
 {
 // Set when the framework chose the icon theme, and so switches it with the

@@ -8,40 +8,7 @@
 #include <QVariant>
 #include <QtQmlIntegration>
 
-/*!
- * Icon draws an icon of the icon theme ("document-open") or an image (a URL,
- * or a QIcon such as Settings.applicationWindowIcon), scaled to fit the item
- * with its aspect ratio kept, rendered at the screen's device-pixel ratio.
- *
- * - `source`: a theme icon name, a URL ("qrc:/…", "file:/…", relative to
- *   the QML file) or a QIcon;
- * - `fallback`: the theme name drawn when `source` cannot be found
- *   ("unknown"); a theme name only, so one with a "/" is refused;
- * - `color`: the colour a mask icon is painted in; transparent (the default)
- *   draws the icon's own colours;
- * - `isMask`: whether the icon is a single-colour shape that `color` repaints;
- *   detected from the icon ("-symbolic" names, single-colour images) unless
- *   assigned;
- * - `status` (`Icon.Null`, `Icon.Ready`, `Icon.Error`) and `valid`: whether
- *   the source itself was found (the fallback may still be drawn on error).
- *
- * Its implicit size is Units.iconSizes.smallMedium, following the units when
- * the application's font changes; an implicit size given to the item stays.
- * When no icon theme is set by the platform, the framework uses Papirus
- * (Papirus-Dark on dark palettes), and it knows a few names under other names
- * ("data-warning" is drawn as "dialog-warning"). A "-symbolic" name the
- * theme lacks is drawn from its plain name ("arrow-up-symbolic" as
- * "arrow-up"), and the framework ships the maker's logo, "vexal". Names are
- * looked up once for each change of the source or of the icon theme; names
- * longer than 255 characters are refused with a warning.
- *
- * The name given is the icon drawn, in either layout direction, as QIcon
- * draws it: components choose the icon for the direction themselves
- * ("go-previous" or "go-next" from their `mirrored`).
- *
- * Accessibility: an icon is decoration and is not announced; the control it
- * belongs to carries the accessible name.
- */
+// The item Icon: an icon of the icon theme, or an image (documented in icon.cpp).
 class PlicoraIcon : public QQuickItem
 {
     Q_OBJECT

@@ -7,23 +7,8 @@
 
 class QQuickItem;
 
-/*!
- * OverlayZStacking, attached to a popup, offers the z at which it should
- * stack among the window's popups: `z`, to be bound by the popup
- * (`z: Plicora.OverlayZStacking.z`), from its `layer`.
- *
- * Layers, lowest first: `DefaultLowest`, `Drawer`, `FullScreen`, `Dialog`,
- * `Menu`, `Notification`, `ToolTip`. A popup of a higher layer stacks above
- * those of lower layers whatever the order of opening; within one layer the
- * popup opened last is on top (popups of equal z stack in the order they
- * opened). A popup opened from inside another open popup never goes below
- * it. Unless assigned, the layer follows the popup's kind: dialogs `Dialog`,
- * drawers `Drawer`, menus `Menu`, tool tips `ToolTip`, others
- * `DefaultLowest`.
- *
- * Accessibility: stacking only; it keeps dialogs and menus visible, and so
- * reachable, above the popups they were opened from.
- */
+// The attached OverlayZStacking: the z of a popup among the window's popups
+// (documented in overlayzstacking.cpp).
 class OverlayZStacking : public QObject
 {
     Q_OBJECT

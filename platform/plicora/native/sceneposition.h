@@ -9,15 +9,8 @@
 
 class QQuickItem;
 
-/*!
- * ScenePosition, attached to an item, gives the position of the item's
- * top-left corner in its window's scene: `x` and `y`. They follow moves of
- * the item and of every ancestor (a scrolled Flickable's content, a layout
- * placing a parent) and reparenting. Translations of transforms (scale,
- * rotation) count where they apply at the time of the last move.
- *
- * Accessibility: geometry only, never announced.
- */
+// The attached ScenePosition: an item's position in its window's scene
+// (documented in sceneposition.cpp).
 class ScenePosition : public QObject
 {
     Q_OBJECT

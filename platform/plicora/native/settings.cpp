@@ -9,6 +9,73 @@
 
 Q_LOGGING_CATEGORY(lcPlicoraSettings, "org.vexal.plicora.settings")
 
+/*!
+    \qmltype Settings
+    \inqmlmodule org.vexal.plicora
+    \nativetype PlicoraSettings
+    \brief Tells components which presentation suits the device.
+
+    A singleton that components read to choose between their mobile and
+    desktop presentations: \l isMobile for a phone or tablet operating
+    system, \l tabletMode for a device used by touch without keyboard and
+    mouse, \l hasTransientTouchInput for the kind of the last press. It also
+    offers the application's window icon and the version lines of about
+    pages.
+
+    \qml
+    import org.vexal.plicora as Plicora
+
+    ToolTip.visible: hovered && !Plicora.Settings.tabletMode
+    \endqml
+
+    The first three can be forced, so that tests and galleries can show
+    either presentation: with the environment variables
+    \c PLICORA_IS_MOBILE, \c PLICORA_TABLET_MODE and
+    \c PLICORA_HAS_TRANSIENT_TOUCH_INPUT (\c 1 or \c true, \c 0 or
+    \c false; any other value is reported and ignored), or by assigning them
+    from QML, which takes precedence. Assigning \c undefined returns to
+    detection.
+
+    Accessibility: a source of values only, never announced.
+*/
+
+/*!
+    \qmlproperty bool Settings::isMobile
+    Whether the application runs on a phone or tablet operating system
+    (Android, iOS); \c PLICORA_IS_MOBILE or an assignment overrides it.
+    Components lay themselves out for small touch screens while it is true.
+*/
+
+/*!
+    \qmlproperty bool Settings::tabletMode
+    Whether the device is used by touch without keyboard and mouse, so that
+    hover feedback is pointless. On by default on mobile systems, and with
+    \c PLICORA_IS_MOBILE set to 1; \c PLICORA_TABLET_MODE or an assignment
+    overrides it. Assigning \l isMobile from QML on the desktop leaves it
+    off: that presentation keeps its mouse.
+*/
+
+/*!
+    \qmlproperty bool Settings::hasTransientTouchInput
+    Whether the last press in the application came from a touch screen;
+    false until one did. \c PLICORA_HAS_TRANSIENT_TOUCH_INPUT or an
+    assignment overrides it.
+*/
+
+/*!
+    \qmlproperty var Settings::applicationWindowIcon
+    The application's window icon (QGuiApplication::windowIcon()), a value
+    that an \l Icon's \c source takes, or \c undefined while the application
+    has none.
+*/
+
+/*!
+    \qmlproperty list<string> Settings::information
+    Lines naming the framework's version, the Qt version the application
+    runs with and was built against, and the windowing system, for about
+    pages and bug reports.
+*/
+
 namespace
 {
 constexpr bool mobilePlatform()

@@ -8,25 +8,7 @@
 
 #include <optional>
 
-/*!
- * Settings (singleton) tells components which presentation suits the device:
- *
- * - `isMobile`: a phone or tablet operating system (Android, iOS);
- * - `tabletMode`: the device is used by touch without keyboard and mouse, so
- *   hover feedback is pointless; on by default on mobile systems (and with
- *   PLICORA_IS_MOBILE=1);
- * - `hasTransientTouchInput`: the last press came from a touch screen;
- * - `applicationWindowIcon`: the application's window icon (a QIcon, or
- *   undefined while the application has none);
- * - `information`: lines naming the framework and Qt versions, for about pages.
- *
- * The first three can be forced with the environment variables
- * PLICORA_IS_MOBILE, PLICORA_TABLET_MODE and PLICORA_HAS_TRANSIENT_TOUCH_INPUT
- * (1 or 0), or written from QML, so that tests and galleries can show either
- * presentation; resetting (assigning `undefined`) returns to detection.
- *
- * Accessibility: a source of values only, never announced.
- */
+// The singleton Settings: which presentation suits the device (documented in settings.cpp).
 class PlicoraSettings : public QObject
 {
     Q_OBJECT

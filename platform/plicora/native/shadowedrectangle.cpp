@@ -11,6 +11,102 @@
 
 #include <cmath>
 
+/*!
+    \qmltype ShadowedRectangle
+    \inqmlmodule org.vexal.plicora
+    \nativetype ShadowedRectangle
+    \inherits Item
+    \brief A rectangle with rounded corners, a border and a soft drop shadow,
+    drawn in one pass.
+
+    ShadowedRectangle is the background of cards, dialogs and buttons: a
+    rectangle of \l color with rounded corners (\l radius, or one radius per
+    corner in \l corners), an optional \l border and an optional soft
+    \l shadow, antialiased at any device-pixel ratio.
+
+    \qml
+    import org.vexal.plicora as Plicora
+
+    Plicora.ShadowedRectangle {
+        width: 200
+        height: 120
+        color: Plicora.Theme.backgroundColor
+        radius: Plicora.Units.smallSpacing
+        border.width: 1
+        border.color: Qt.alpha(Plicora.Theme.textColor, Plicora.Theme.frameContrast)
+        shadow.size: Plicora.Units.largeSpacing
+        shadow.yOffset: 2
+        shadow.color: Qt.rgba(0, 0, 0, 0.3)
+    }
+    \endqml
+
+    Radii are limited to half the shorter side, so a radius of half the side
+    (or \c Infinity) gives a circle or a pill. The border is drawn inside the
+    rectangle's bounds. The shadow is drawn outside the item's bounds, so it
+    never changes the layout.
+
+    It renders through a shader material, or with the software renderer
+    through the same formulas on the CPU; \l softwareRendering tells which.
+    \l ShadowedTexture draws the same shape filled with a texture.
+
+    Accessibility: decoration only, never announced.
+*/
+
+/*!
+    \qmlproperty color ShadowedRectangle::color
+    The colour that fills the shape; white by default. An invalid colour
+    fills nothing.
+*/
+
+/*!
+    \qmlproperty real ShadowedRectangle::radius
+    The radius of every corner whose own radius in \l corners is not set;
+    0 by default. Limited to half the shorter side; negative values count as
+    0.
+*/
+
+/*!
+    \qmlpropertygroup ShadowedRectangle::corners
+    \qmlproperty real ShadowedRectangle::corners.topLeftRadius
+    \qmlproperty real ShadowedRectangle::corners.topRightRadius
+    \qmlproperty real ShadowedRectangle::corners.bottomLeftRadius
+    \qmlproperty real ShadowedRectangle::corners.bottomRightRadius
+
+    One radius per corner, limited like \l radius. A negative value, -1 by
+    default, takes \l radius.
+*/
+
+/*!
+    \qmlpropertygroup ShadowedRectangle::border
+    \qmlproperty real ShadowedRectangle::border.width
+    \qmlproperty color ShadowedRectangle::border.color
+
+    The border along the edge of the shape, inside the rectangle's bounds.
+    \c width is 0, no border, by default, and at most half the shorter side;
+    \c color is black by default.
+*/
+
+/*!
+    \qmlpropertygroup ShadowedRectangle::shadow
+    \qmlproperty real ShadowedRectangle::shadow.size
+    \qmlproperty real ShadowedRectangle::shadow.xOffset
+    \qmlproperty real ShadowedRectangle::shadow.yOffset
+    \qmlproperty color ShadowedRectangle::shadow.color
+
+    The drop shadow: the shape moved by \c xOffset and \c yOffset, blurred by
+    \c size. The shadow reaches \c size beyond the moved shape and is half as
+    strong on its edge; a \c size of 0 gives a hard edge. Nothing is drawn
+    while the size and both offsets are 0 (the default) or \c color
+    (opaque black by default) is transparent.
+*/
+
+/*!
+    \qmlproperty bool ShadowedRectangle::softwareRendering
+    \readonly
+    Whether the window draws with Qt Quick's software renderer, on which the
+    rectangle is computed on the CPU rather than by a shader.
+*/
+
 namespace
 {
 template<typename Owner, typename Value>

@@ -112,25 +112,8 @@ private:
     qreal m_bottomRight = -1;
 };
 
-/*!
- * ShadowedRectangle draws, in one pass, a rectangle with rounded corners, an
- * optional border and an optional soft drop shadow, antialiased at any
- * device-pixel ratio: the background of cards, dialogs and buttons.
- *
- * - `color` (white), `radius` (0) and `corners.topLeftRadius` … (−1: use
- *   `radius`); radii are limited to half the shorter side, so a radius of
- *   half the side (or `Infinity`) gives a circle or a pill;
- * - `border.width`, `border.color`: drawn inside the rectangle's bounds;
- * - `shadow.size`, `shadow.xOffset`, `shadow.yOffset`, `shadow.color`: the
- *   shadow reaches `size` beyond the (offset) shape and is half as strong on
- *   its edge; it is drawn outside the item's bounds, so it never changes the
- *   layout.
- *
- * It renders through a shader material, or with the software renderer
- * through the same formulas on the CPU (`softwareRendering` tells which).
- *
- * Accessibility: decoration only, never announced.
- */
+// The item ShadowedRectangle: rounded corners, border and drop shadow in one
+// pass (documented in shadowedrectangle.cpp).
 class ShadowedRectangle : public QQuickItem
 {
     Q_OBJECT

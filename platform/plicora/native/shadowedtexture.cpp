@@ -10,6 +10,47 @@
 
 #include <cmath>
 
+/*!
+    \qmltype ShadowedTexture
+    \inqmlmodule org.vexal.plicora
+    \nativetype ShadowedTexture
+    \inherits ShadowedRectangle
+    \brief A ShadowedRectangle filled with the texture of another item.
+
+    ShadowedTexture draws what \l ShadowedRectangle draws, with the texture
+    of \l source filling the rounded shape over \c color, the border on top.
+    Its \c color is transparent by default, so that the texture shows alone.
+
+    As a layer effect it clips its item to the shape; this turns a square
+    item into a circle:
+
+    \qml
+    import org.vexal.plicora as Plicora
+
+    Image {
+        source: "avatar.png"
+        layer.enabled: true
+        layer.effect: Plicora.ShadowedTexture {
+            radius: width / 2
+        }
+    }
+    \endqml
+
+    Until the source has a texture, the plain shape is drawn. On the software
+    renderer, a ShaderEffectSource or a layered item as the source is drawn
+    from the item it shows.
+
+    Accessibility: decoration only; the item it shapes keeps its own
+    accessible properties.
+*/
+
+/*!
+    \qmlproperty Item ShadowedTexture::source
+    The texture provider whose texture fills the shape: an Image, a
+    ShaderEffectSource or an item with a layer. An item that provides no
+    texture gives the plain shape.
+*/
+
 namespace
 {
 // The effect source whose texture `source` provides: itself, or the one of

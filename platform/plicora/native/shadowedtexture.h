@@ -6,17 +6,8 @@
 #include <QList>
 #include <QPointer>
 
-/*!
- * ShadowedTexture draws what ShadowedRectangle draws, with the texture of
- * `source` (any texture provider: an Image, a ShaderEffectSource, a layered
- * item) filling the rounded shape over `color`, the border on top. As a
- * layer effect it clips its item to the shape:
- * `layer.enabled: true; layer.effect: Plicora.ShadowedTexture { radius: width / 2 }`
- * turns a square item into a circle.
- *
- * Accessibility: decoration only; the item it shapes keeps its own
- * accessible properties.
- */
+// The item ShadowedTexture: a ShadowedRectangle filled with a texture
+// (documented in shadowedtexture.cpp).
 class ShadowedTexture : public ShadowedRectangle
 {
     Q_OBJECT

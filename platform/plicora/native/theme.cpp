@@ -10,6 +10,216 @@
 
 #include <utility>
 
+/*!
+    \qmltype Theme
+    \inqmlmodule org.vexal.plicora
+    \nativetype PlicoraTheme
+    \brief The colours and fonts of the framework, attached to any item.
+
+    Theme is an attached object: every item (and popup, and window) reads its
+    colours as \c{Plicora.Theme.textColor}, \c{Plicora.Theme.backgroundColor}
+    and so on, and may assign them for itself and its children. It cannot be
+    created.
+
+    \qml
+    import QtQuick
+    import org.vexal.plicora as Plicora
+
+    Rectangle {
+        Plicora.Theme.colorSet: Plicora.Theme.View
+        color: Plicora.Theme.backgroundColor
+
+        Text {
+            text: "Inbox"
+            color: Plicora.Theme.textColor
+            font: Plicora.Theme.defaultFont
+        }
+    }
+    \endqml
+
+    \section2 Colour sets and inheritance
+
+    Each item belongs to a colour set, \l colorSet: \c View for lists and
+    text areas, \c Window (the default), \c Button, \c Selection,
+    \c Tooltip, \c Complementary for dark panels on any palette, and
+    \c Header. An item takes the colour set and the colours of its parent
+    item (a popup's items those of the popup, a popup those of its parent
+    item, a window's content those of the window, a window those of its
+    transient parent) unless \l inherit is false or it names a colour set of
+    its own; moving an item to another parent updates it and its children.
+    Colours assigned on an item pass down to the children that inherit them,
+    within the same colour set; a child of another colour set takes that
+    set's colours.
+
+    \section2 Colours and fonts
+
+    The colours derive from the application palette, and
+    QGuiApplication::setPalette() reaches every item. Any colour may be
+    assigned on an item, which overrides it for the item and for the children
+    that inherit from it; assigning \c undefined restores it. \l frameContrast
+    is the alpha at which frames draw the text colour; \l defaultFont and
+    \l smallFont follow the application font.
+
+    Accessibility: colours only. The text colours of a set are chosen against
+    the background of the same set, so that pairs taken from one set keep the
+    palette's contrast.
+*/
+
+/*!
+    \qmlattachedproperty enumeration Theme::colorSet
+    The colour set of the item. Unless assigned, that of the parent the item
+    inherits from (see \l inherit), else \c Window; assigning \c undefined
+    returns to it.
+
+    \value Theme.View          Lists, text fields and text areas.
+    \value Theme.Window        Window backgrounds and the controls on them
+                               (the default).
+    \value Theme.Button        Buttons.
+    \value Theme.Selection     Selected items: the selection's colour as the
+                               background.
+    \value Theme.Tooltip       Tool tips.
+    \value Theme.Complementary Dark panels on any palette, such as a media
+                               viewer's.
+    \value Theme.Header        Headers and tool bars above the content.
+*/
+
+/*!
+    \qmlattachedproperty bool Theme::inherit
+    Whether the item takes its colour set and colours from its parent; true
+    by default. False gives the item the palette's colours of its own colour
+    set (\c Window unless it names one), whatever its parents assign.
+*/
+
+
+/*!
+    \qmlattachedproperty color Theme::backgroundColor
+    The background of the colour set: the palette's \c Base for \c View,
+    \c Window for \c Window, \c Button for \c Button, \c Highlight for \c
+    Selection, \c ToolTipBase for \c Tooltip; the window colour tinted by
+    3\% of the text for \c Header; a dark colour of the framework for \c
+    Complementary.
+*/
+
+/*!
+    \qmlattachedproperty color Theme::alternateBackgroundColor
+    The background of every other row, or of a part set apart: the
+    palette's \c AlternateBase for \c View, the background tinted with a
+    few percent of the text for the other sets but \c Complementary, which
+    has one of its own.
+*/
+
+/*!
+    \qmlattachedproperty color Theme::textColor
+    The text on \l backgroundColor: the palette's \c Text, \c WindowText,
+    \c ButtonText, \c HighlightedText or \c ToolTipText by colour set.
+*/
+
+/*!
+    \qmlattachedproperty color Theme::disabledTextColor
+    The text of disabled items: \l textColor tinted 45\% towards \l
+    backgroundColor.
+*/
+
+/*!
+    \qmlattachedproperty color Theme::highlightColor
+    The accent of selected and current items: the palette's \c Highlight;
+    within the \c Selection set, whose background it already is, the
+    selection's text.
+*/
+
+/*!
+    \qmlattachedproperty color Theme::highlightedTextColor
+    The text on \l highlightColor: the palette's \c HighlightedText;
+    within the \c Selection set its background.
+*/
+
+/*!
+    \qmlattachedproperty color Theme::hoverColor
+    The accent of hovered items, the same as \l highlightColor.
+*/
+
+/*!
+    \qmlattachedproperty color Theme::focusColor
+    The accent of the item with active focus, the same as \l
+    highlightColor.
+*/
+
+/*!
+    \qmlattachedproperty color Theme::activeTextColor
+    The text of active items, the same as \l highlightColor.
+*/
+
+/*!
+    \qmlattachedproperty color Theme::activeBackgroundColor
+    The background of active items: \l backgroundColor tinted 20\% towards
+    \l highlightColor.
+*/
+
+/*!
+    \qmlattachedproperty color Theme::linkColor
+    The text of links: the palette's \c Link; within the \c Selection set
+    its text.
+*/
+
+/*!
+    \qmlattachedproperty color Theme::visitedLinkColor
+    The text of visited links: the palette's \c LinkVisited; within the \c
+    Selection set its text.
+*/
+
+/*!
+    \qmlattachedproperty color Theme::positiveTextColor
+    The text of success and positive states: a green of the framework,
+    lighter on dark palettes and in the \c Complementary set.
+*/
+
+/*!
+    \qmlattachedproperty color Theme::neutralTextColor
+    The text of warnings and neutral states: an orange of the framework,
+    lighter on dark palettes and in the \c Complementary set.
+*/
+
+/*!
+    \qmlattachedproperty color Theme::negativeTextColor
+    The text of errors and negative states: a red of the framework,
+    lighter on dark palettes and in the \c Complementary set.
+*/
+
+/*!
+    \qmlattachedproperty color Theme::positiveBackgroundColor
+    The background of success messages: \l backgroundColor tinted 20\%
+    towards \l positiveTextColor.
+*/
+
+/*!
+    \qmlattachedproperty color Theme::neutralBackgroundColor
+    The background of warnings: \l backgroundColor tinted 20\% towards \l
+    neutralTextColor.
+*/
+
+/*!
+    \qmlattachedproperty color Theme::negativeBackgroundColor
+    The background of error messages: \l backgroundColor tinted 20\%
+    towards \l negativeTextColor.
+*/
+
+/*!
+    \qmlattachedproperty real Theme::frameContrast
+    The opacity, 0.2, at which frames and separators draw \l textColor over
+    the background.
+*/
+
+/*!
+    \qmlattachedproperty font Theme::defaultFont
+    The application font, the font of body text.
+*/
+
+/*!
+    \qmlattachedproperty font Theme::smallFont
+    The font of secondary text: the application font at 80\% of its size,
+    but not below 7 points nor above its own size.
+*/
+
 namespace
 {
 using ChangeSignal = void (PlicoraTheme::*)();

@@ -12,32 +12,7 @@
 
 #include <bitset>
 
-/*!
- * Theme is the attached object (`Plicora.Theme.textColor` on any object) that
- * gives every item the colours and fonts of the framework.
- *
- * Each item belongs to a colour set (`colorSet`: `View` for lists and text
- * areas, `Window` (the default), `Button`, `Selection`, `Tooltip`,
- * `Complementary` for dark panels on any palette, `Header`). An item takes
- * the colour set and the colours of its parent item (a popup's items those of
- * the popup, a popup those of its parent item, a window's content those of
- * the window) unless `inherit` is false or it names a colour set of its own;
- * moving an item to another parent updates it and its children.
- *
- * Colours: `backgroundColor`, `alternateBackgroundColor`, `textColor`,
- * `disabledTextColor`, `highlightColor`, `highlightedTextColor`,
- * `hoverColor`, `focusColor`, `activeTextColor`, `activeBackgroundColor`,
- * `linkColor`, `visitedLinkColor`, the positive, neutral and negative text
- * and background colours; `frameContrast` is the alpha at which frames draw
- * the text colour; `defaultFont` and `smallFont`. They derive from the
- * application palette (QGuiApplication::setPalette reaches every item) and
- * may be assigned on an item, which overrides them for it and for the
- * children that inherit from it; assigning `undefined` restores them.
- *
- * Accessibility: colours only. Text colours are chosen against the
- * background of the same set, so that pairs taken from one set keep the
- * palette's contrast.
- */
+// The attached Theme: colours and fonts of every item (documented in theme.cpp).
 class PlicoraTheme : public QObject
 {
     Q_OBJECT

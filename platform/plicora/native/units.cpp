@@ -11,6 +11,145 @@
 #include <algorithm>
 #include <cmath>
 
+/*!
+    \qmltype Units
+    \inqmlmodule org.vexal.plicora
+    \nativetype PlicoraUnits
+    \brief The framework's measures: grid unit, spacings, icon sizes and
+    animation durations.
+
+    A singleton that holds the measures every component sizes and spaces
+    itself by, so that all of them look alike: \l gridUnit, the height of a
+    comfortable row of text; the spacings \l smallSpacing, \l mediumSpacing
+    and \l largeSpacing; the standard icon sizes in \l iconSizes; and the
+    animation durations \l veryShortDuration, \l shortDuration and
+    \l longDuration, with \l toolTipDelay.
+
+    \qml
+    import org.vexal.plicora as Plicora
+
+    RowLayout {
+        spacing: Plicora.Units.smallSpacing
+        Plicora.Icon {
+            implicitWidth: Plicora.Units.iconSizes.small
+            implicitHeight: Plicora.Units.iconSizes.small
+            source: "document-open"
+        }
+    }
+    \endqml
+
+    Sizes are logical pixels derived from the application font: the grid unit
+    is one and a half em of the application font, rounded to an even number of
+    pixels (an em of 12 pixels gives 18), and the spacings and icon sizes scale
+    with it. They follow QGuiApplication::setFont() and the density of the
+    primary screen; Qt multiplies them by the device-pixel ratio.
+
+    Durations are milliseconds. They are 0 while the environment variable
+    \c PLICORA_DISABLE_ANIMATIONS is set to a number other than 0, as the
+    tests set it; the tool-tip delay is not an animation and keeps its value.
+
+    Accessibility: a source of values only, never announced.
+*/
+
+/*!
+    \qmlproperty int Units::gridUnit
+    The height of a comfortable row of text: one and a half em of the
+    application font, an even number of logical pixels, at least 2.
+*/
+
+/*!
+    \qmlproperty int Units::smallSpacing
+    The spacing between closely related items: 4 pixels at a grid unit of 18,
+    scaled with the grid unit to an even number, at least 2.
+*/
+
+/*!
+    \qmlproperty int Units::mediumSpacing
+    One and a half times \l smallSpacing, rounded.
+*/
+
+/*!
+    \qmlproperty int Units::largeSpacing
+    Twice \l smallSpacing: the spacing between groups of items.
+*/
+
+/*!
+    \qmlproperty IconSizes Units::iconSizes
+    The standard icon sizes, such as \c{Units.iconSizes.smallMedium}.
+    \sa IconSizes
+*/
+
+/*!
+    \qmlproperty int Units::veryShortDuration
+    50 milliseconds, for the quickest feedback; 0 while animations are
+    disabled.
+*/
+
+/*!
+    \qmlproperty int Units::shortDuration
+    150 milliseconds, for most transitions; 0 while animations are disabled.
+*/
+
+/*!
+    \qmlproperty int Units::longDuration
+    250 milliseconds, for larger movements such as pages and drawers; 0 while
+    animations are disabled.
+*/
+
+/*!
+    \qmlproperty int Units::toolTipDelay
+    700 milliseconds: how long the pointer rests on an item before its tool
+    tip shows. Not an animation, so never 0.
+*/
+
+/*!
+    \qmltype IconSizes
+    \inqmlmodule org.vexal.plicora
+    \nativetype PlicoraIconSizes
+    \brief The standard icon sizes of the framework.
+
+    The type of \l {Units::iconSizes}{Units.iconSizes}; it cannot be created.
+    The sizes are logical pixels, even numbers designed for a grid unit of 18
+    pixels (16, 22, 32, 48 and 64) and scaled in quarter steps, never below
+    those, as the grid unit grows with the application font, so that icons
+    stay at sizes their themes draw well.
+
+    Accessibility: a source of values only, never announced.
+*/
+
+/*!
+    \qmlproperty int IconSizes::small
+    The size of icons beside text in lists and buttons: 16 pixels at the
+    reference grid unit.
+*/
+
+/*!
+    \qmlproperty int IconSizes::smallMedium
+    22 pixels at the reference grid unit; the implicit size of \l Icon.
+*/
+
+/*!
+    \qmlproperty int IconSizes::medium
+    32 pixels at the reference grid unit.
+*/
+
+/*!
+    \qmlproperty int IconSizes::large
+    48 pixels at the reference grid unit.
+*/
+
+/*!
+    \qmlproperty int IconSizes::huge
+    64 pixels at the reference grid unit.
+*/
+
+/*!
+    \qmlproperty int IconSizes::sizeForLabels
+    The largest of the standard sizes that fits the height of a line of the
+    application font, at least \l small: the size of an icon that sits well
+    beside a line of text.
+*/
+
 namespace
 {
 int roundToEven(double value)

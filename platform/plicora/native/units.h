@@ -22,12 +22,7 @@ struct PlicoraUnitValues {
     bool operator==(const PlicoraUnitValues &) const = default;
 };
 
-/*!
- * The standard icon sizes of the framework, as offered by Units.iconSizes:
- * `small`, `smallMedium`, `medium`, `large`, `huge` and `sizeForLabels` (the
- * size that sits well beside a line of the default font). Logical pixels;
- * they follow the application font. Not announced to assistive technology.
- */
+// The standard icon sizes, Units.iconSizes (documented in units.cpp).
 class PlicoraIconSizes : public QObject
 {
     Q_OBJECT
@@ -65,21 +60,7 @@ private:
     PlicoraUnitValues m_values;
 };
 
-/*!
- * Units (singleton) holds the framework's measures so that every component
- * sizes and spaces itself alike: `gridUnit` (the height of a comfortable row
- * of text), `smallSpacing`, `mediumSpacing`, `largeSpacing`, `iconSizes`, and
- * the animation durations `veryShortDuration`, `shortDuration`,
- * `longDuration` plus `toolTipDelay` (milliseconds).
- *
- * Sizes are logical pixels derived from the application font, so they follow
- * QGuiApplication::setFont() and the density of the primary screen; Qt scales
- * them by the device-pixel ratio. Durations are 0 while the environment
- * variable PLICORA_DISABLE_ANIMATIONS is set to a non-zero value (tests use
- * it); the tool-tip delay is not an animation and keeps its value.
- *
- * Accessibility: a source of values only, never announced.
- */
+// The framework's measures, the singleton Units (documented in units.cpp).
 class PlicoraUnits : public QObject
 {
     Q_OBJECT

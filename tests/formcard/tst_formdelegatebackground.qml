@@ -302,9 +302,11 @@ Item {
             tryVerify(() => Math.abs(row.background.color.a - data.alpha) < 0.005, 1000,
                       `alpha ${row.background.color.a}, expected ${data.alpha}`);
             if (data.alpha > 0) {
-                const c = row.background.color;
-                verify(Math.abs(c.r - 0x30 / 255) < 0.01 && Math.abs(c.g - 0x50 / 255) < 0.01 && Math.abs(c.b - 0xa0 / 255) < 0.01,
-                       `tint ${c}`);
+                // With animations on, the colour may still be on its way.
+                tryVerify(() => {
+                    const c = row.background.color;
+                    return Math.abs(c.r - 0x30 / 255) < 0.01 && Math.abs(c.g - 0x50 / 255) < 0.01 && Math.abs(c.b - 0xa0 / 255) < 0.01;
+                }, 1000, `tint ${row.background.color}`);
             }
             if (data.press) {
                 mouseRelease(row, 10, row.height / 2);

@@ -112,6 +112,8 @@ Plicora.ApplicationWindow {
                     text: entry.text
                     elide: Text.ElideRight
                     verticalAlignment: Text.AlignVCenter
+                    // Explicit, so that it mirrors in right-to-left layouts.
+                    horizontalAlignment: Text.AlignLeft
                     color: entry.highlighted ? Plicora.Theme.highlightedTextColor : Plicora.Theme.textColor
                 }
                 background: Rectangle {

@@ -43,10 +43,10 @@ int rowOf(AbstractPlicoraApplication &application, const QString &name)
     return int(application.allActions().indexOf(application.action(name)));
 }
 
-QString probe(const QString &mode)
+QString probe(const QString &mode, const QStringList &arguments = {})
 {
     QProcess process;
-    process.start(QCoreApplication::applicationDirPath() + u"/statefulappprobe"_s, {mode});
+    process.start(QCoreApplication::applicationDirPath() + u"/statefulappprobe"_s, QStringList{mode} + arguments);
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
         return u"failed: "_s + QString::fromUtf8(process.readAllStandardError());
     return QString::fromUtf8(process.readAllStandardOutput());
@@ -252,6 +252,25 @@ private Q_SLOTS:
         new WindowStateSaver(&window, u"LostWindow"_s);
         QCOMPARE(window.size(), QSize(300, 200));
         QVERIFY(window.screen()->availableGeometry().contains(window.geometry()));
+    }
+
+    // A window declared in QML with a WindowStateSaver comes back where the
+    // previous run left it; one saved off every screen comes back onto one.
+    void windowStateInASecondProcess()
+    {
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        const QPoint at = available.topLeft() + QPoint(70, 50);
+        QCOMPARE(probe(u"window-save"_s, {QString::number(at.x()), QString::number(at.y()), u"480"_s, u"360"_s}), QString());
+        QCOMPARE(probe(u"window-print"_s), u"%1 %2 480 360\n"_s.arg(at.x()).arg(at.y()));
+
+        Config config;
+        config.writeEntry(u"ProbeWindow"_s, u"X"_s, QString::number(available.right() + 5000));
+        config.sync();
+        const QStringList printed = probe(u"window-print"_s).trimmed().split(u' ');
+        QCOMPARE(printed.size(), 4);
+        const QRect restored(printed.at(0).toInt(), printed.at(1).toInt(), printed.at(2).toInt(), printed.at(3).toInt());
+        QCOMPARE(restored.size(), QSize(480, 360));
+        QVERIFY2(available.contains(restored), qPrintable(printed.join(u' ')));
     }
 
     void windowStateNeedsAGroup()

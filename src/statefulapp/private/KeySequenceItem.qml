@@ -134,6 +134,7 @@ FormCard.AbstractFormDelegate {
             Layout.fillWidth: true
             visible: root.label !== ""
             text: root.label
+            color: root.enabled ? Plicora.Theme.textColor : Plicora.Theme.disabledTextColor
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignLeft
             Accessible.ignored: true

@@ -76,6 +76,8 @@ Plicora.ScrollablePage {
 
         objectName: "shortcutsList"
         reuseItems: true
+        // No row stands out until the user moves to one.
+        currentIndex: -1
         activeFocusOnTab: true
         keyNavigationEnabled: true
 
@@ -94,6 +96,7 @@ Plicora.ScrollablePage {
                 Controls.Label {
                     Layout.fillWidth: true
                     text: row.text
+                    color: row.enabled ? Plicora.Theme.textColor : Plicora.Theme.disabledTextColor
                     elide: Text.ElideRight
                     horizontalAlignment: Text.AlignLeft
                     Accessible.ignored: true
@@ -101,6 +104,7 @@ Plicora.ScrollablePage {
 
                 Controls.Label {
                     text: row.shortcutDisplay
+                    color: row.enabled ? Plicora.Theme.textColor : Plicora.Theme.disabledTextColor
                     Accessible.ignored: true
                 }
             }

@@ -6,7 +6,7 @@
 using namespace Qt::StringLiterals;
 
 ActionsModel::ActionsModel(AbstractPlicoraApplication *application)
-    : QAbstractListModel(application)
+    : ActionRowsModel(application)
     , m_application(application)
 {
 }
@@ -61,40 +61,17 @@ QList<QAction *> ActionsModel::filtered() const
 
 void ActionsModel::refresh()
 {
-    beginResetModel();
-    for (const QPointer<QAction> &action : std::as_const(m_rows)) {
-        if (action)
-            disconnect(action, nullptr, this, nullptr);
-    }
-    m_rows.clear();
-    for (QAction *action : filtered()) {
-        m_rows.append(action);
-        connect(action, &QAction::changed, this, [this, action] {
-            actionChanged(action);
-        });
-    }
-    endResetModel();
+    setActions(filtered());
 }
 
-void ActionsModel::actionChanged(QAction *action)
+QList<int> ActionsModel::changedRoles() const
 {
-    const qsizetype row = m_rows.indexOf(action);
-    if (row < 0)
-        return;
-    const QModelIndex changed = index(int(row));
-    Q_EMIT dataChanged(changed, changed, {DecorationRole, DisplayNameRole, ShortcutRole});
-}
-
-int ActionsModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_rows.size());
+    return {DecorationRole, DisplayNameRole, ShortcutRole};
 }
 
 QVariant ActionsModel::data(const QModelIndex &index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
-        return {};
-    QAction *action = m_rows.at(index.row());
+    QAction *action = actionOf(index);
     if (!action)
         return {};
     switch (role) {

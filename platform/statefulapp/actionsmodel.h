@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #pragma once
 
+#include "actionrowsmodel.h"
 #include "plicoraaddonsstatefulapp_export.h"
 
-#include <QAbstractListModel>
 #include <QAction>
-#include <QPointer>
 #include <QtQmlIntegration/qqmlintegration.h>
 
 class AbstractPlicoraApplication;
@@ -21,7 +20,7 @@ class AbstractPlicoraApplication;
  * filter lists the actions whose name holds it, ignoring case, those that
  * begin with it first.
  */
-class PLICORAADDONSSTATEFULAPP_EXPORT ActionsModel : public QAbstractListModel
+class PLICORAADDONSSTATEFULAPP_EXPORT ActionsModel : public ActionRowsModel
 {
     Q_OBJECT
     QML_ANONYMOUS
@@ -41,7 +40,6 @@ public:
     QString filterString() const;
     void setFilterString(const QString &filter);
 
-    int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QHash<int, QByteArray> roleNames() const override;
 
@@ -54,11 +52,12 @@ public:
 Q_SIGNALS:
     void filterStringChanged();
 
+protected:
+    QList<int> changedRoles() const override;
+
 private:
     QList<QAction *> filtered() const;
-    void actionChanged(QAction *action);
 
     AbstractPlicoraApplication *m_application;
     QString m_filter;
-    QList<QPointer<QAction>> m_rows;
 };

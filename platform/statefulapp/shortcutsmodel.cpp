@@ -8,55 +8,33 @@
 Q_DECLARE_LOGGING_CATEGORY(lcStatefulApp)
 
 ShortcutsModel::ShortcutsModel(AbstractPlicoraApplication *application)
-    : QAbstractListModel(application)
+    : ActionRowsModel(application)
     , m_application(application)
 {
 }
 
 void ShortcutsModel::refresh()
 {
-    beginResetModel();
-    for (const QPointer<QAction> &action : std::as_const(m_rows)) {
-        if (action)
-            disconnect(action, nullptr, this, nullptr);
-    }
-    m_rows.clear();
-    for (QAction *action : m_application->allActions()) {
-        m_rows.append(action);
-        connect(action, &QAction::changed, this, [this, action] {
-            announce(int(m_rows.indexOf(action)));
-        });
-    }
-    endResetModel();
+    setActions(m_application->allActions());
+}
+
+QList<int> ShortcutsModel::changedRoles() const
+{
+    return {ActionNameRole, ShortcutRole, ShortcutDisplayRole, AlternateShortcutsRole};
 }
 
 QAction *ShortcutsModel::actionAt(int row) const
 {
-    if (row < 0 || row >= m_rows.size()) {
+    if (row < 0 || row >= rows().size()) {
         qCWarning(lcStatefulApp) << "ShortcutsModel: there is no action in row" << row;
         return nullptr;
     }
-    return m_rows.at(row);
-}
-
-void ShortcutsModel::announce(int row)
-{
-    if (row < 0)
-        return;
-    const QModelIndex changed = index(row);
-    Q_EMIT dataChanged(changed, changed, {ActionNameRole, ShortcutRole, ShortcutDisplayRole, AlternateShortcutsRole});
-}
-
-int ShortcutsModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_rows.size());
+    return rows().at(row);
 }
 
 QVariant ShortcutsModel::data(const QModelIndex &index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
-        return {};
-    const QAction *action = m_rows.at(index.row());
+    const QAction *action = actionOf(index);
     if (!action)
         return {};
     switch (role) {
@@ -139,7 +117,7 @@ QList<QKeySequence> ShortcutsModel::reset(int index)
 
 void ShortcutsModel::resetAll()
 {
-    for (const QPointer<QAction> &action : std::as_const(m_rows)) {
+    for (const QPointer<QAction> &action : rows()) {
         if (action)
             action->setShortcuts(m_application->defaultShortcuts(action));
     }

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #pragma once
 
+#include "actionrowsmodel.h"
 #include "plicoraaddonsstatefulapp_export.h"
 
-#include <QAbstractListModel>
 #include <QAction>
 #include <QKeySequence>
-#include <QPointer>
 #include <QtQmlIntegration/qqmlintegration.h>
 
 class AbstractPlicoraApplication;
@@ -27,7 +26,7 @@ class AbstractPlicoraApplication;
  * the others. AbstractPlicoraApplication::readSettings() applies them
  * again in the next run.
  */
-class PLICORAADDONSSTATEFULAPP_EXPORT ShortcutsModel : public QAbstractListModel
+class PLICORAADDONSSTATEFULAPP_EXPORT ShortcutsModel : public ActionRowsModel
 {
     Q_OBJECT
     QML_ANONYMOUS
@@ -43,7 +42,6 @@ public:
 
     explicit ShortcutsModel(AbstractPlicoraApplication *application);
 
-    int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QHash<int, QByteArray> roleNames() const override;
 
@@ -60,10 +58,11 @@ public:
     //! Reads the application's actions again.
     void refresh();
 
+protected:
+    QList<int> changedRoles() const override;
+
 private:
     QAction *actionAt(int row) const;
-    void announce(int row);
 
     AbstractPlicoraApplication *m_application;
-    QList<QPointer<QAction>> m_rows;
 };

@@ -31,9 +31,9 @@ Item {
                 resetAllCount += 1;
             }
 
-            ListElement { actionName: "&File"; shortcutDisplay: "Ctrl+F" }
-            ListElement { actionName: "Rock && &Roll"; shortcutDisplay: "" }
-            ListElement { actionName: "Plain"; shortcutDisplay: "Ctrl+P, Ctrl+Q" }
+            ListElement { actionName: "&File"; shortcutDisplay: "Ctrl+F"; shortcut: ""; alternateShortcuts: 0 }
+            ListElement { actionName: "Rock && &Roll"; shortcutDisplay: ""; shortcut: ""; alternateShortcuts: 0 }
+            ListElement { actionName: "Plain"; shortcutDisplay: "Ctrl+P, Ctrl+Q"; shortcut: ""; alternateShortcuts: 0 }
         }
     }
 
@@ -197,6 +197,84 @@ Item {
             tryCompare(dialog, "visible", false);
             wait(300);
             compare(helper.keySequenceNativeText(item.keySequence), helper.keySequenceNativeText("Ctrl+Alt+Y"));
+        }
+
+        function sequenceItems(dialog: Plicora.Dialog, name: string): var {
+            const found = [];
+            for (const child of dialog.contentItem.children) {
+                if (child.objectName === name)
+                    found.push(child);
+            }
+            return found;
+        }
+
+        function openDialogOf(editor: ShortcutsEditor, row: int): Plicora.Dialog {
+            const view = list(editor);
+            view.currentIndex = row;
+            mouseClick(view.currentItem);
+            const dialog = findChild(editor, "shortcutDialog") as Plicora.Dialog;
+            verify(dialog);
+            tryCompare(dialog, "opened", true);
+            return dialog;
+        }
+
+        function recordCtrlAlt(key: int): void {
+            keyPress(Qt.Key_Control, Qt.ControlModifier);
+            keyPress(Qt.Key_Alt, Qt.ControlModifier | Qt.AltModifier);
+            keyClick(key, Qt.ControlModifier | Qt.AltModifier);
+            keyRelease(Qt.Key_Alt, Qt.ControlModifier);
+            keyRelease(Qt.Key_Control);
+        }
+
+        function test_shortcutDialog(): void {
+            const model = DefaultPlicoraApplication.shortcutsModel;
+            const editor = makeEditor(model);
+            waitForRendering(editor);
+            const action = DefaultPlicoraApplication.action("configure_shortcuts");
+            const dialog = openDialogOf(editor, 1);
+            compare(dialog.title, "Shortcut: Configure Keyboard Shortcuts…");
+            const main = findChild(dialog.contentItem, "mainSequenceItem") as KeySequenceItem;
+            compare(main.label, "Shortcut:");
+            compare(helper.keySequenceNativeText(main.keySequence), helper.keySequenceNativeText(action.shortcut));
+            compare(sequenceItems(dialog, "alternativeSequenceItem").length, 0);
+            const add = findChild(dialog.contentItem, "addSequenceItem") as KeySequenceItem;
+            compare(add.label, "Alternative:");
+
+            // Recording in the adding row appends an alternative and empties the row.
+            add.multiKeyShortcutsAllowed = false;
+            add.startCapturing();
+            recordCtrlAlt(Qt.Key_J);
+            tryCompare(dialog.alternateShortcuts, "length", 1);
+            let shown = sequenceItems(dialog, "alternativeSequenceItem");
+            compare(shown.length, 1);
+            compare(shown[0].label, "Alternative:");
+            compare(helper.keySequenceNativeText(shown[0].keySequence), helper.keySequenceNativeText("Ctrl+Alt+J"));
+            verify(helper.keySequenceIsEmpty(add.keySequence));
+            compare(add.label, "");
+            compare(Helper.alternateShortcuts(action).length, 1);
+
+            add.startCapturing();
+            recordCtrlAlt(Qt.Key_U);
+            tryCompare(dialog.alternateShortcuts, "length", 2);
+            shown = sequenceItems(dialog, "alternativeSequenceItem");
+            compare(shown.map(item => item.label), ["Alternative:", ""]);
+
+            // The main row changes the main shortcut.
+            main.multiKeyShortcutsAllowed = false;
+            main.startCapturing();
+            recordCtrlAlt(Qt.Key_W);
+            tryCompare(action, "shortcut", main.keySequence);
+            compare(helper.keySequenceNativeText(action.shortcut), helper.keySequenceNativeText("Ctrl+Alt+W"));
+
+            // Reset brings the defaults' alternatives back: none.
+            const box = findChild(dialog.footer, "shortcutDialogButtonBox") as T.DialogButtonBox;
+            mouseClick(box.standardButton(T.DialogButtonBox.Reset));
+            compare(dialog.alternateShortcuts.length, 0);
+            compare(sequenceItems(dialog, "alternativeSequenceItem").length, 0);
+            compare(Helper.alternateShortcuts(action).length, 0);
+            mouseClick(box.standardButton(T.DialogButtonBox.Close));
+            tryCompare(dialog, "visible", false);
+            model.resetAll();
         }
 
         KeySequenceHelper {

@@ -16,8 +16,11 @@ import org.vexal.plicoraaddons.statefulapp.private
 
     A page listing the actions of a shortcuts \l model (the application
     object's \c shortcutsModel) with their shortcuts, "No shortcuts found"
-    when there are none. Save makes the edited shortcuts permanent and
-    closes the page; Reset restores every action's default shortcuts.
+    when there are none. Choosing an action opens a dialog that records its
+    main shortcut and any number of alternatives, and resets them to the
+    defaults; every change reaches the model at once. Save makes the edited
+    shortcuts permanent and closes the page; Reset restores every action's
+    default shortcuts.
 
     When a shortcut the user records belongs to a standard action, the page
     asks whether to take it over ("stealStandardShortcutDialog", whose "Do
@@ -87,8 +90,19 @@ Plicora.ScrollablePage {
             required property int index
             required property string actionName
             required property string shortcutDisplay
+            required property var shortcut
+            required property var alternateShortcuts
 
             text: row.actionName.replace("&", "")
+
+            onClicked: {
+                shortcutDialog.title = i18ndc("plicora-addons6", "@title:window", "Shortcut: %1", row.text);
+                shortcutDialog.keySequence = row.shortcut;
+                shortcutDialog.index = row.index;
+                shortcutDialog.alternateShortcuts = row.alternateShortcuts;
+                shortcutDialog.parent = root.T.Overlay.overlay;
+                shortcutDialog.open();
+            }
 
             contentItem: RowLayout {
                 spacing: Plicora.Units.smallSpacing
@@ -137,6 +151,87 @@ Plicora.ScrollablePage {
                 root.closeDialog();
             }
             onReset: root.model.resetAll()
+        }
+    }
+
+    // One dialog for every action: each opening overwrites its title,
+    // sequence, row and alternatives.
+    Plicora.Dialog {
+        id: shortcutDialog
+
+        property alias keySequence: mainItem.keySequence
+        property var alternateShortcuts
+        property int index: -1
+
+        objectName: "shortcutDialog"
+        modal: true
+        showCloseButton: false
+        preferredWidth: Plicora.Units.gridUnit * 24
+        background: Components.DialogRoundedBackground {}
+
+        contentItem: ColumnLayout {
+            spacing: 0
+
+            KeySequenceItem {
+                id: mainItem
+
+                objectName: "mainSequenceItem"
+                label: i18ndc("plicora-addons6", "@label", "Shortcut:")
+                onKeySequenceModified: root.model.updateShortcut(shortcutDialog.index, 0, mainItem.keySequence)
+                onErrorOccurred: (title, message) => root._showError(title, message)
+                onShowStealStandardShortcutDialog: (title, message, sequence) => root._askToSteal(mainItem, title, message, sequence)
+            }
+
+            Repeater {
+                id: alternatives
+
+                model: shortcutDialog.alternateShortcuts
+
+                delegate: KeySequenceItem {
+                    id: alternative
+
+                    required property var modelData
+                    required property int index
+
+                    objectName: "alternativeSequenceItem"
+                    label: alternative.index === 0 ? i18ndc("plicora-addons6", "@label", "Alternative:") : ""
+                    keySequence: alternative.modelData
+                    onKeySequenceModified: {
+                        const result = root.model.updateShortcut(shortcutDialog.index, alternative.index + 1, alternative.keySequence);
+                        if (result !== shortcutDialog.alternateShortcuts)
+                            shortcutDialog.alternateShortcuts = result;
+                    }
+                    onErrorOccurred: (title, message) => root._showError(title, message)
+                    onShowStealStandardShortcutDialog: (title, message, sequence) => root._askToSteal(alternative, title, message, sequence)
+                }
+            }
+
+            KeySequenceItem {
+                id: addItem
+
+                objectName: "addSequenceItem"
+                label: alternatives.count === 0 ? i18ndc("plicora-addons6", "@label", "Alternative:") : ""
+                onKeySequenceModified: {
+                    shortcutDialog.alternateShortcuts = root.model.updateShortcut(shortcutDialog.index, alternatives.count + 1, addItem.keySequence);
+                    addItem.keySequence = root.model.emptyKeySequence();
+                }
+                onErrorOccurred: (title, message) => root._showError(title, message)
+                onShowStealStandardShortcutDialog: (title, message, sequence) => root._askToSteal(addItem, title, message, sequence)
+            }
+        }
+
+        footer: RowLayout {
+            Controls.DialogButtonBox {
+                objectName: "shortcutDialogButtonBox"
+                Layout.fillWidth: true
+                leftPadding: Plicora.Units.largeSpacing + Plicora.Units.smallSpacing
+                rightPadding: Plicora.Units.largeSpacing + Plicora.Units.smallSpacing
+                bottomPadding: Plicora.Units.largeSpacing + Plicora.Units.smallSpacing
+                topPadding: Plicora.Units.smallSpacing
+                standardButtons: T.DialogButtonBox.Close | T.DialogButtonBox.Reset
+                onRejected: shortcutDialog.close()
+                onReset: shortcutDialog.alternateShortcuts = root.model.reset(shortcutDialog.index)
+            }
         }
     }
 

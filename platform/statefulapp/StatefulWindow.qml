@@ -39,6 +39,7 @@ Plicora.ApplicationWindow {
         target: root.application
         function onCommandBarRequested(): void {
             const bar = root._create("VQuickCommandBarPage", {
+                objectName: "commandBar",
                 application: root.application
             }) as T.Popup;
             if (bar) {

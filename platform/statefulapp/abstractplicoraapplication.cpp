@@ -7,7 +7,12 @@
 #include "localizer.h"
 #include "shortcutsmodel.h"
 
+#include <QGuiApplication>
 #include <QLoggingCategory>
+#include <QPointer>
+#include <QShortcut>
+#include <QTimer>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -58,16 +63,59 @@ bool fromText(const QString &text, QList<QKeySequence> *shortcuts)
 class AbstractPlicoraApplicationPrivate
 {
 public:
+    explicit AbstractPlicoraApplicationPrivate(AbstractPlicoraApplication *application)
+        : q(application)
+    {
+    }
+
+    void bindShortcuts();
+
+    AbstractPlicoraApplication *const q;
     ActionCollection *mainCollection = nullptr;
     ActionsModel *actionsModel = nullptr;
     ShortcutsModel *shortcutsModel = nullptr;
     Config config;
+    QList<QPointer<QShortcut>> shortcuts;
+    QTimer rebind;
 };
+
+// Without widgets an action's shortcuts reach no shortcut map: the
+// application gives the window that has the focus one shortcut per key
+// sequence of its actions, and moves them along with the focus. With
+// widgets the actions answer their shortcuts themselves.
+void AbstractPlicoraApplicationPrivate::bindShortcuts()
+{
+    for (const QPointer<QShortcut> &shortcut : std::as_const(shortcuts))
+        delete shortcut.data();
+    shortcuts.clear();
+    if (!qApp || qApp->inherits("QApplication"))
+        return;
+    QWindow *window = QGuiApplication::focusWindow();
+    if (!window)
+        return;
+    for (QAction *action : q->allActions()) {
+        for (const QKeySequence &sequence : action->shortcuts()) {
+            if (sequence.isEmpty())
+                continue;
+            auto *shortcut = new QShortcut(sequence, window);
+            QObject::connect(shortcut, &QShortcut::activated, action, [action] {
+                if (action->isEnabled())
+                    action->trigger();
+            });
+            shortcuts.append(shortcut);
+        }
+    }
+}
 
 AbstractPlicoraApplication::AbstractPlicoraApplication(QObject *parent)
     : QObject(parent)
-    , d(std::make_unique<AbstractPlicoraApplicationPrivate>())
+    , d(std::make_unique<AbstractPlicoraApplicationPrivate>(this))
 {
+    d->rebind.setSingleShot(true);
+    d->rebind.setInterval(0);
+    connect(&d->rebind, &QTimer::timeout, this, [this] {
+        d->bindShortcuts();
+    });
     d->mainCollection = new ActionCollection(u"main"_s, this);
     d->actionsModel = new ActionsModel(this);
     d->shortcutsModel = new ShortcutsModel(this);
@@ -75,9 +123,20 @@ AbstractPlicoraApplication::AbstractPlicoraApplication(QObject *parent)
         d->actionsModel->refresh();
         d->shortcutsModel->refresh();
     });
+    const auto scheduleRebind = [this] {
+        d->rebind.start();
+    };
+    connect(d->shortcutsModel, &QAbstractItemModel::modelReset, this, scheduleRebind);
+    connect(d->shortcutsModel, &QAbstractItemModel::dataChanged, this, scheduleRebind);
+    if (qApp)
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, scheduleRebind);
 }
 
-AbstractPlicoraApplication::~AbstractPlicoraApplication() = default;
+AbstractPlicoraApplication::~AbstractPlicoraApplication()
+{
+    for (const QPointer<QShortcut> &shortcut : std::as_const(d->shortcuts))
+        delete shortcut.data();
+}
 
 QString AbstractPlicoraApplication::shortcutsGroup()
 {

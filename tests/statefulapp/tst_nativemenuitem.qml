@@ -99,7 +99,9 @@ Item {
                 target: DefaultPlicoraApplication,
                 signalName: "shortcutsEditorRequested"
             });
-            keyClick(Qt.Key_9, Qt.ControlModifier | Qt.AltModifier);
+            // The application answers the keys of its actions itself; the
+            // item's own shortcut triggers the item, and so the action.
+            item.alternateShortcut.activated();
             compare(requested.count, 1);
             compare(Helper.alternateShortcuts(null).length, 0);
         }

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QScreen>
+#include <QShortcut>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -84,6 +85,36 @@ private Q_SLOTS:
         QSignalSpy requested(&application, &AbstractPlicoraApplication::commandBarRequested);
         application.action(u"open_command_bar"_s)->trigger();
         QCOMPARE(requested.size(), 1);
+    }
+
+    // The application's actions answer their shortcuts in any window.
+    void shortcutsTriggerActions()
+    {
+        TestApplication application;
+        QWindow window;
+        window.resize(100, 100);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QSignalSpy requested(&application, &AbstractPlicoraApplication::commandBarRequested);
+        QTRY_VERIFY(!window.findChildren<QShortcut *>().isEmpty());
+        QTest::keyClick(&window, Qt::Key_I, Qt::ControlModifier | Qt::AltModifier);
+        QCOMPARE(requested.size(), 1);
+
+        // A changed shortcut answers at once, the old one no longer.
+        const int row = rowOf(application, u"open_command_bar"_s);
+        application.shortcutsModel()->updateShortcut(row, 0, QKeySequence(u"Ctrl+Alt+O"_s));
+        application.shortcutsModel()->updateShortcut(row, 1, QKeySequence(u"Ctrl+Alt+P"_s));
+        QTest::qWait(1);
+        QTest::keyClick(&window, Qt::Key_I, Qt::ControlModifier | Qt::AltModifier);
+        QCOMPARE(requested.size(), 1);
+        QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier | Qt::AltModifier);
+        QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier | Qt::AltModifier);
+        QCOMPARE(requested.size(), 3);
+        application.action(u"open_command_bar"_s)->setEnabled(false);
+        QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier | Qt::AltModifier);
+        QCOMPARE(requested.size(), 3);
     }
 
     void actionsModelFilters_data()

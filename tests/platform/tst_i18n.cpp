@@ -505,8 +505,12 @@ private Q_SLOTS:
             const QString source = QString::fromUtf8(file.readAll());
             for (const auto &match : call.globalMatch(source)) {
                 const QString function = match.captured(1);
-                QString first = match.captured(2).replace(u"\\\""_s, u"\""_s);
-                QString second = match.captured(3).replace(u"\\\""_s, u"\""_s);
+                // The literal's escapes, as the template holds them decoded.
+                const auto unescape = [](QString text) {
+                    return text.replace(u"\\\""_s, u"\""_s).replace(u"\\n"_s, u"\n"_s).replace(u"\\t"_s, u"\t"_s);
+                };
+                QString first = unescape(match.captured(2));
+                QString second = unescape(match.captured(3));
                 const bool contexted = function == u"i18ndc";
                 if (contexted && match.captured(3).isNull()) {
                     continue; // the text is not a literal

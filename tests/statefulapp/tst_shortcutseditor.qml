@@ -199,7 +199,7 @@ Item {
             compare(helper.keySequenceNativeText(item.keySequence), helper.keySequenceNativeText("Ctrl+Alt+Y"));
         }
 
-        function sequenceItems(dialog: Plicora.Dialog, name: string): var {
+        function sequenceItems(dialog: T.Dialog, name: string): var {
             const found = [];
             for (const child of dialog.contentItem.children) {
                 if (child.objectName === name)
@@ -208,11 +208,11 @@ Item {
             return found;
         }
 
-        function openDialogOf(editor: ShortcutsEditor, row: int): Plicora.Dialog {
+        function openDialogOf(editor: ShortcutsEditor, row: int): T.Dialog {
             const view = list(editor);
             view.currentIndex = row;
             mouseClick(view.currentItem);
-            const dialog = findChild(editor, "shortcutDialog") as Plicora.Dialog;
+            const dialog = findChild(editor, "shortcutDialog") as T.Dialog;
             verify(dialog);
             tryCompare(dialog, "opened", true);
             return dialog;

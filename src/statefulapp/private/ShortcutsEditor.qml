@@ -7,6 +7,7 @@ import QtQuick.Templates as T
 import org.vexal.plicora as Plicora
 import org.vexal.plicoraaddons.components as Components
 import org.vexal.plicoraaddons.delegates as Delegates
+import org.vexal.plicoraaddons.formcard as FormCard
 import org.vexal.plicoraaddons.statefulapp.private
 
 /*!
@@ -156,7 +157,7 @@ Plicora.ScrollablePage {
 
     // One dialog for every action: each opening overwrites its title,
     // sequence, row and alternatives.
-    Plicora.Dialog {
+    FormCard.FormCardDialog {
         id: shortcutDialog
 
         property alias keySequence: mainItem.keySequence
@@ -164,13 +165,6 @@ Plicora.ScrollablePage {
         property int index: -1
 
         objectName: "shortcutDialog"
-        modal: true
-        showCloseButton: false
-        preferredWidth: Plicora.Units.gridUnit * 24
-        background: Components.DialogRoundedBackground {}
-
-        contentItem: ColumnLayout {
-            spacing: 0
 
             KeySequenceItem {
                 id: mainItem
@@ -218,7 +212,6 @@ Plicora.ScrollablePage {
                 onErrorOccurred: (title, message) => root._showError(title, message)
                 onShowStealStandardShortcutDialog: (title, message, sequence) => root._askToSteal(addItem, title, message, sequence)
             }
-        }
 
         footer: RowLayout {
             Controls.DialogButtonBox {

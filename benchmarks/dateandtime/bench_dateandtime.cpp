@@ -6,9 +6,10 @@
 //
 //   bench_dateandtime               QBENCHMARK figures (-callgrind for instruction counts)
 //   bench_dateandtime ratio         the ratio of the medians of several runs
+#include "medianelapsed.h"
+
 #include "localizer.h"
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -131,16 +132,7 @@ private:
         if (!item) {
             return 0;
         }
-        constexpr int runs = 31;
-        std::vector<qint64> times;
-        for (int i = 0; i < runs; ++i) {
-            QElapsedTimer timer;
-            timer.start();
-            step(item.get());
-            times.push_back(timer.nsecsElapsed());
-        }
-        std::sort(times.begin(), times.end());
-        return times.at(runs / 2);
+        return PlicoraBenchmark::medianNanoseconds(31, [&] { step(item.get()); });
     }
 
     QQmlEngine m_engine;

@@ -8,9 +8,10 @@
 //   bench_delegates instructions  instructions counted by callgrind, and
 //                                 their ratios
 //   bench_delegates --measure V   (used by the above) counts one variant
+#include "medianelapsed.h"
+
 #include "instructioncount.h"
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QHash>
 #include <QQmlComponent>
@@ -151,18 +152,7 @@ private:
 
     qint64 medianNanoseconds(QQmlComponent *component)
     {
-        constexpr int runs = 9;
-        std::vector<qint64> times;
-        for (int i = 0; i < runs; ++i) {
-            QElapsedTimer timer;
-            timer.start();
-            std::unique_ptr<QObject> list(create(component));
-            times.push_back(timer.nsecsElapsed());
-            list.reset();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-        std::sort(times.begin(), times.end());
-        return times.at(runs / 2);
+        return PlicoraBenchmark::medianNanoseconds(9, [&] { return std::unique_ptr<QObject>(create(component)); });
     }
 
     QQmlEngine m_engine;

@@ -13,9 +13,10 @@
 // It draws with the software scene graph on the offscreen platform unless the
 // environment chooses others, so that instruction counts do not depend on a
 // graphics driver.
+#include "medianelapsed.h"
+
 #include "numbersmodel.h"
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QHash>
 #include <QQmlComponent>
@@ -199,18 +200,7 @@ private:
 
     qint64 medianNanoseconds(QQmlComponent *component)
     {
-        constexpr int runs = 9;
-        std::vector<qint64> times;
-        for (int i = 0; i < runs; ++i) {
-            QElapsedTimer timer;
-            timer.start();
-            std::unique_ptr<QObject> table(createAndScroll(component));
-            times.push_back(timer.nsecsElapsed());
-            table.reset();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-        std::sort(times.begin(), times.end());
-        return times.at(runs / 2);
+        return PlicoraBenchmark::medianNanoseconds(9, [&] { return std::unique_ptr<QObject>(createAndScroll(component)); });
     }
 
     NumbersModel m_model{rowCount, columnCount};

@@ -67,6 +67,11 @@ FormCard.AbstractFormDelegate {
         The sequence held when the last recording began, in native text.
     */
     property string __previousSequence: ""
+    /*!
+        \internal
+        How to enter a shortcut: the main button's description and tool tip.
+    */
+    readonly property string __description: i18nd("plicora-addons6", "Click on the button, then enter the shortcut like you would in the program.\nExample for Ctrl+A: hold the Ctrl key and press A.")
 
     /*!
         The user changed the sequence: by a recording, the clear button or
@@ -130,11 +135,15 @@ FormCard.AbstractFormDelegate {
     contentItem: ColumnLayout {
         spacing: Plicora.Units.smallSpacing
 
-        Controls.Label {
+        // The template: the style's label adds only its colours, set here.
+        T.Label {
+            id: caption
+
             Layout.fillWidth: true
             visible: root.label !== ""
             text: root.label
             color: root.enabled ? Plicora.Theme.textColor : Plicora.Theme.disabledTextColor
+            linkColor: caption.palette.link
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignLeft
             Accessible.ignored: true
@@ -148,6 +157,8 @@ FormCard.AbstractFormDelegate {
                 id: helper
                 objectName: "helper"
 
+                // Connected, not handled: the tools know no type of the
+                // sequences these signals carry.
                 Component.onCompleted: {
                     helper.gotKeySequence.connect(root.__recorded);
                     helper.errorOccurred.connect(root.errorOccurred);
@@ -176,11 +187,9 @@ FormCard.AbstractFormDelegate {
                 focus: checked
                 hoverEnabled: true
                 text: " " + _sequenceText + (helper.isRecording ? " ... " : " ")
-                Accessible.description: mainButton._description
+                Accessible.description: root.__description
 
-                readonly property string _description: i18nd("plicora-addons6", "Click on the button, then enter the shortcut like you would in the program.\nExample for Ctrl+A: hold the Ctrl key and press A.")
-
-                T.ToolTip.text: mainButton._description
+                T.ToolTip.text: root.__description
                 T.ToolTip.delay: Plicora.Units.toolTipDelay
                 T.ToolTip.visible: mainButton.hovered
 

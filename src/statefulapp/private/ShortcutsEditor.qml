@@ -248,10 +248,15 @@ Plicora.ScrollablePage {
         }
         onRejected: stealDialog.close()
 
-        Controls.Label {
+        // The template with the colours the style's label gives it.
+        T.Label {
+            id: stealMessage
+
             Layout.fillWidth: true
             text: stealDialog.message
             wrapMode: Text.WordWrap
+            color: stealMessage.palette.windowText
+            linkColor: stealMessage.palette.link
         }
     }
 }

@@ -52,7 +52,7 @@ Plicora.ApplicationWindow {
                 model: root.application.shortcutsModel
             });
             if (editor)
-                root.pageStack.push(editor);
+                root.pageStack.push(editor, undefined);
         }
     }
 }

@@ -110,7 +110,8 @@ Plicora.PageRow {
 
     // The actions push their pages here, after the list of pages.
     function _adoptActions(): void {
-        for (const action of root.actions) {
+        for (let i = 0; i < root.actions.length; ++i) {
+            const action = root.actions[i];
             action.pageStack = root;
             action.pagePool = root._pool;
             action.basePage = listPage;

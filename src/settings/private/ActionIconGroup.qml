@@ -19,5 +19,5 @@ QtObject {
     /*! The icon's height, or 0. */
     property int height: 0
     /*! The icon's colour; fully transparent by default. */
-    property color color: Qt.rgba(0, 0, 0, 0)
+    property color color: "transparent"
 }

@@ -36,7 +36,7 @@ FormCard.FormCardPage {
     /*!
         Returns the page of \a module, creating and caching it on first use.
     */
-    function pageForModule(module): Item {
+    function pageForModule(module: QtObject): Item {
         const id = module["moduleId"];
         if (root.pageCache[id])
             return root.pageCache[id];

@@ -37,7 +37,7 @@ Plicora.ApplicationWindow {
         Returns the page of \a module, creating and caching it on first use;
         null when it cannot be created.
     */
-    function pageForModule(module): Item {
+    function pageForModule(module: QtObject): Item {
         const id = module["moduleId"];
         if (root.pageCache[id])
             return root.pageCache[id];
@@ -140,9 +140,9 @@ Plicora.ApplicationWindow {
                         if (!page || (moduleList.currentIndex === row && root.pageStack.currentItem === page))
                             return;
                         if (root.pageStack.depth > 0)
-                            root.pageStack.replace(page);
+                            root.pageStack.replace(page, undefined);
                         else
-                            root.pageStack.push(page);
+                            root.pageStack.push(page, undefined);
                         moduleList.currentIndex = row;
                         const current = root.pageStack.currentItem as T.Page;
                         if (current && !current.title)
@@ -164,13 +164,13 @@ Plicora.ApplicationWindow {
                         if (module) {
                             const page = root.pageForModule(module);
                             if (page)
-                                root.pageStack.push(page);
+                                root.pageStack.push(page, undefined);
                             moduleList.currentIndex = moduleList.shown.indexOf(module);
                         } else if (root.modules.length > 0) {
                             const first = root.modules[0];
                             const page = root.pageForModule(first);
                             if (page)
-                                root.pageStack.push(page);
+                                root.pageStack.push(page, undefined);
                             moduleList.currentIndex = 0;
                             const current = root.pageStack.currentItem as T.Page;
                             if (current && !current.title)

@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import org.vexal.plicora as Plicora
+import org.vexal.plicoraaddons.settings as Settings
 import org.vexal.plicoraaddons.formcard as FormCard
 
 /*!
@@ -25,7 +26,7 @@ FormCard.FormCardPage {
     required property string defaultModule
 
     /*! All modules. */
-    required property list<QtObject> modules
+    required property list<Settings.ConfigurationModule> modules
 
     /*! The window whose layer stack receives the module pages. */
     required property Plicora.ApplicationWindow window
@@ -36,16 +37,18 @@ FormCard.FormCardPage {
     /*!
         Returns the page of \a module, creating and caching it on first use.
     */
-    function pageForModule(module: QtObject): Item {
-        const id = module["moduleId"];
+    function pageForModule(module: Settings.ConfigurationModule): Item {
+        const id = module.moduleId;
         if (root.pageCache[id])
             return root.pageCache[id];
-        const component = module["page"]();
+        // The module's function-valued properties, called on the module, as
+        // the linter takes a direct call of a var property for a mistake.
+        const component = module.page.call(module);
         if (component.status === Component.Error)
             console.error(component.errorString());
-        const page = component.createObject(root, module["initialProperties"]());
+        const page = component.createObject(root, module.initialProperties.call(module));
         if (!page.title)
-            page.title = module["text"];
+            page.title = module.text;
         root.pageCache[id] = page;
         return page;
     }
@@ -53,9 +56,10 @@ FormCard.FormCardPage {
     /*!
         Returns the first module whose \c moduleId is \a moduleId, or null.
     */
-    function getModuleByName(moduleId: string): QtObject {
-        for (const module of root.modules) {
-            if (module["moduleId"] === moduleId)
+    function getModuleByName(moduleId: string): Settings.ConfigurationModule {
+        for (let i = 0; i < root.modules.length; ++i) {
+            const module = root.modules[i];
+            if (module.moduleId === moduleId)
                 return module;
         }
         return null;
@@ -93,13 +97,13 @@ FormCard.FormCardPage {
             const wanted = categories.filterText;
             const result = [];
             for (const module of root.modules) {
-                if (!module["visible"])
+                if (!module.visible)
                     continue;
-                if (wanted.length > 0 && String(module["text"]).toLowerCase().indexOf(wanted) < 0)
+                if (wanted.length > 0 && module.text.toLowerCase().indexOf(wanted) < 0)
                     continue;
-                let group = result.find(entry => entry.name === module["category"]);
+                let group = result.find(entry => entry.name === module.category);
                 if (!group) {
-                    group = { name: module["category"], modules: [] };
+                    group = { name: module.category, modules: [] };
                     result.push(group);
                 }
                 group.modules.push(module);
@@ -134,7 +138,7 @@ FormCard.FormCardPage {
                         id: moduleRow
 
                         required property int index
-                        required property var modelData
+                        required property Settings.ConfigurationModule modelData
 
                         Layout.fillWidth: true
                         spacing: 0
@@ -147,14 +151,14 @@ FormCard.FormCardPage {
                             id: moduleDelegate
 
                             Layout.fillWidth: true
-                            text: moduleRow.modelData["text"]
+                            text: moduleRow.modelData.text
                             onClicked: root.window.pageStack.layers.push(root.pageForModule(moduleRow.modelData))
 
                             contentItem: RowLayout {
                                 spacing: 0
 
                                 Plicora.Icon {
-                                    source: moduleRow.modelData["icon"].name
+                                    source: (moduleRow.modelData.icon as ActionIconGroup).name
                                     implicitWidth: Plicora.Units.iconSizes.medium
                                     implicitHeight: Plicora.Units.iconSizes.medium
                                     Layout.rightMargin: Plicora.Units.largeSpacing

@@ -5,6 +5,7 @@ import QtQuick.Controls as Controls
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import org.vexal.plicora as Plicora
+import org.vexal.plicoraaddons.settings as Settings
 import org.vexal.plicoraaddons.delegates as Delegates
 
 /*!
@@ -28,7 +29,7 @@ Plicora.ApplicationWindow {
     required property string defaultModule
 
     /*! All modules, in list order. */
-    required property list<QtObject> modules
+    required property list<Settings.ConfigurationModule> modules
 
     /*! The pages created so far, by \c moduleId. */
     property var pageCache: Object.create(null)
@@ -37,11 +38,13 @@ Plicora.ApplicationWindow {
         Returns the page of \a module, creating and caching it on first use;
         null when it cannot be created.
     */
-    function pageForModule(module: QtObject): Item {
-        const id = module["moduleId"];
+    function pageForModule(module: Settings.ConfigurationModule): Item {
+        const id = module.moduleId;
         if (root.pageCache[id])
             return root.pageCache[id];
-        const component = module["page"]();
+        // The module's function-valued properties, called on the module, as
+        // the linter takes a direct call of a var property for a mistake.
+        const component = module.page.call(module);
         if (!component) {
             console.error("Unable to create component for moduleId", id);
             return null;
@@ -50,11 +53,11 @@ Plicora.ApplicationWindow {
             console.error("Unable to create component for moduleId: \"" + id + "\". Error: " + component.errorString());
             return null;
         }
-        const page = component.createObject(root, module["initialProperties"]());
+        const page = component.createObject(root, module.initialProperties.call(module));
         if (!page)
             return null;
         if (!page.title)
-            page.title = module["text"];
+            page.title = module.text;
         root.pageCache[id] = page;
         return page;
     }
@@ -62,9 +65,10 @@ Plicora.ApplicationWindow {
     /*!
         Returns the first module whose \c moduleId is \a moduleId, or null.
     */
-    function getModuleByName(moduleId: string): QtObject {
-        for (const module of root.modules) {
-            if (module["moduleId"] === moduleId)
+    function getModuleByName(moduleId: string): Settings.ConfigurationModule {
+        for (let i = 0; i < root.modules.length; ++i) {
+            const module = root.modules[i];
+            if (module.moduleId === moduleId)
                 return module;
         }
         return null;
@@ -119,13 +123,14 @@ Plicora.ApplicationWindow {
 
                     property string filterText
                     property bool initDone: false
-                    readonly property list<QtObject> shown: {
+                    readonly property list<Settings.ConfigurationModule> shown: {
                         const wanted = moduleList.filterText;
                         const result = [];
-                        for (const module of root.modules) {
-                            if (!module["visible"])
+                        for (let i = 0; i < root.modules.length; ++i) {
+                            const module = root.modules[i];
+                            if (!module.visible)
                                 continue;
-                            if (wanted.length > 0 && String(module["text"]).toLowerCase().indexOf(wanted) < 0)
+                            if (wanted.length > 0 && module.text.toLowerCase().indexOf(wanted) < 0)
                                 continue;
                             result.push(module);
                         }
@@ -146,7 +151,7 @@ Plicora.ApplicationWindow {
                         moduleList.currentIndex = row;
                         const current = root.pageStack.currentItem as T.Page;
                         if (current && !current.title)
-                            current.title = module["text"];
+                            current.title = module.text;
                     }
 
                     currentIndex: -1
@@ -174,7 +179,7 @@ Plicora.ApplicationWindow {
                             moduleList.currentIndex = 0;
                             const current = root.pageStack.currentItem as T.Page;
                             if (current && !current.title)
-                                current.title = first["text"];
+                                current.title = first.text;
                         }
                         moduleList.initDone = true;
                     }
@@ -183,12 +188,12 @@ Plicora.ApplicationWindow {
                         id: moduleRow
 
                         required property int index
-                        required property var modelData
+                        required property Settings.ConfigurationModule modelData
 
                         width: ListView.view.width
-                        text: moduleRow.modelData["text"]
-                        icon.name: moduleRow.modelData["icon"].name
-                        icon.source: moduleRow.modelData["icon"].source
+                        text: moduleRow.modelData.text
+                        icon.name: (moduleRow.modelData.icon as ActionIconGroup).name
+                        icon.source: (moduleRow.modelData.icon as ActionIconGroup).source
                         checked: moduleRow.index === moduleList.currentIndex
                         onClicked: moduleList.choose(moduleRow.index)
                     }

@@ -32,7 +32,7 @@ T.ApplicationWindow {
         The PageRow of the window (pageStack.initialPage, pageStack.push(),
         pageStack.layers, ...).
     */
-    readonly property alias pageStack: row
+    readonly property PageRow pageStack: row
     /*!
         A drawer (as a rule an OverlayDrawer); while it is not modal and
         open, the page row makes room for it.

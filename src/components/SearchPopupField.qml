@@ -117,8 +117,9 @@ T.Control {
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
 
     onActiveFocusChanged: {
-        if (root.activeFocus)
-            root.searchField?.forceActiveFocus(Qt.TabFocusReason);
+        const field = root.searchField;
+        if (root.activeFocus && field)
+            field.forceActiveFocus(Qt.TabFocusReason);
     }
     onVisibleChanged: {
         if (!root.visible)
@@ -169,10 +170,11 @@ T.Control {
                 Qt.callLater(root.__openPopup, false);
         }
         function onAccepted(): void {
+            // The control's text follows the field's.
             if (root.autoAccept) {
-                if (root.searchField.text.length > 2)
+                if (root.text.length > 2)
                     root.accepted();
-            } else if (root.searchField.text.length === 0) {
+            } else if (root.text.length === 0) {
                 popup.close();
             } else {
                 root.accepted();
@@ -233,7 +235,9 @@ T.Control {
         onVisibleChanged: {
             if (popup.visible) {
                 root.__placeField(fieldContainer);
-                root.searchField?.forceActiveFocus();
+                const field = root.searchField;
+                if (field)
+                    field.forceActiveFocus();
             } else {
                 root.__placeField(closedContent);
             }

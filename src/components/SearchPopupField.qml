@@ -170,11 +170,10 @@ T.Control {
                 Qt.callLater(root.__openPopup, false);
         }
         function onAccepted(): void {
-            // The control's text follows the field's.
             if (root.autoAccept) {
-                if (root.text.length > 2)
+                if (root.searchField.text.length > 2)
                     root.accepted();
-            } else if (root.text.length === 0) {
+            } else if (root.searchField.text.length === 0) {
                 popup.close();
             } else {
                 root.accepted();

@@ -34,6 +34,7 @@ Plicora.ShadowedRectangle {
     shadow {
         size: Plicora.Units.gridUnit
         yOffset: 0
-        color: Qt.rgba(0, 0, 0, 0.2)
+        // Black at alpha 0.2, as a constant rather than a call the compiler cannot type.
+        color: "#33000000"
     }
 }

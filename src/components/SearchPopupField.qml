@@ -117,8 +117,9 @@ T.Control {
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
 
     onActiveFocusChanged: {
-        if (root.activeFocus)
-            root.searchField?.forceActiveFocus(Qt.TabFocusReason);
+        const field = root.searchField;
+        if (root.activeFocus && field)
+            field.forceActiveFocus(Qt.TabFocusReason);
     }
     onVisibleChanged: {
         if (!root.visible)
@@ -233,7 +234,9 @@ T.Control {
         onVisibleChanged: {
             if (popup.visible) {
                 root.__placeField(fieldContainer);
-                root.searchField?.forceActiveFocus();
+                const field = root.searchField;
+                if (field)
+                    field.forceActiveFocus();
             } else {
                 root.__placeField(closedContent);
             }

@@ -55,11 +55,7 @@ AbstractTable {
                 root.__selectRow(row);
                 return;
             }
-            const cells = [];
-            for (let c = 0; c < root.columnCount; ++c) {
-                cells.push(Qt.point(c, row));
-            }
-            root.__selectLine(cells);
+            root.__selectRowCells(row);
             root.__anchor = Qt.point(column, row);
         } else if (modifiers) {
             root.__selectColumn(column);

@@ -286,6 +286,22 @@ TestCase {
         tryCompare(album, "visible", false);
     }
 
+    // The close button's tool tip shows its action's text while hovered.
+    function test_closeButtonToolTip(): void {
+        const album = openAlbum(windowComponent, 0);
+        const close = findButton(album.contentItem, "Close") as T.AbstractButton;
+        verify(close);
+        compare(close.T.ToolTip.text, "Close");
+        compare(close.T.ToolTip.delay, Plicora.Units.toolTipDelay);
+        verify(!close.T.ToolTip.visible);
+        mouseMove(close, close.width / 2, close.height / 2);
+        tryCompare(close, "hovered", true);
+        tryVerify(() => close.T.ToolTip.visible, 5000, "the tool tip shows after its delay");
+        mouseMove(album.contentItem, 1, album.contentItem.height - 1);
+        tryCompare(close, "hovered", false);
+        tryVerify(() => !close.T.ToolTip.visible, 5000, "the tool tip hides");
+    }
+
     Component {
         id: signalSpy
 

@@ -195,6 +195,27 @@ TestCase {
         fuzzyCompare(video.volume, 0.4, 0.001);
     }
 
+    // The volume pop-up is as wide as the volume button, also after the
+    // button changes its width; the button's tool tip names it.
+    function test_volumePopupFollowsItsButton(): void {
+        const page = createTemporaryObject(pageComponent, root);
+        const volumeButton = buttonWithIcon(page, "player-volume");
+        verify(volumeButton);
+        let popup = null;
+        for (const object of volumeButton.data) {
+            if (object as T.Popup)
+                popup = object as T.Popup;
+        }
+        verify(popup);
+        verify(volumeButton.width > 0);
+        compare(popup.width, volumeButton.width);
+        volumeButton.width = volumeButton.width + 17;
+        compare(popup.width, volumeButton.width);
+        compare(volumeButton.T.ToolTip.text, "Volume");
+        compare(volumeButton.T.ToolTip.delay, Plicora.Units.toolTipDelay);
+        compare(volumeButton.T.ToolTip.timeout, Plicora.Units.toolTipDelay);
+    }
+
     function test_autoPlayOnlyOnTheCurrentPage(): void {
         const view = createTemporaryObject(listComponent, root);
         tryCompare(view, "count", 2);

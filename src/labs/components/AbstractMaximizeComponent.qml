@@ -162,13 +162,16 @@ T.Popup {
                     Layout.preferredHeight: Plicora.Units.gridUnit * 2
                     display: T.AbstractButton.IconOnly
                     action: Plicora.Action {
+                        id: closeAction
+
                         text: i18nd("plicora-addons6", "Close")
                         icon.name: "dialog-close"
                         onTriggered: root.close()
                     }
-                    Controls.ToolTip.text: closeButton.text
-                    Controls.ToolTip.visible: closeButton.hovered
-                    Controls.ToolTip.delay: Plicora.Units.toolTipDelay
+                    // The button shows its action's text.
+                    T.ToolTip.text: closeAction.text
+                    T.ToolTip.visible: closeButton.hovered
+                    T.ToolTip.delay: Plicora.Units.toolTipDelay
                 }
             }
         }

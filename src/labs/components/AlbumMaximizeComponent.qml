@@ -116,11 +116,16 @@ AbstractMaximizeComponent {
     }
 
     function __step(delta: int): void {
-        root.__currentImage?.pause();
-        root.__currentVideo?.pause();
+        const image = root.__currentImage;
+        const video = root.__currentVideo;
+        if (image)
+            image.pause();
+        if (video)
+            video.pause();
         view.currentIndex += delta;
-        if (root.autoPlay)
-            (view.currentItem as VideoMaximizeDelegate)?.playAction?.trigger();
+        const page = view.currentItem as VideoMaximizeDelegate;
+        if (root.autoPlay && page && page.playAction)
+            page.playAction.trigger();
     }
 
     __footerHidden: root.hideCaption
@@ -267,9 +272,13 @@ AbstractMaximizeComponent {
         }
     }
 
-    footer: Controls.Control {
+    footer: T.Control {
+        id: captionFooter
+
         visible: root.showCaption && root.__currentCaption.length > 0 && !root.hideCaption
-        implicitHeight: visible ? implicitContentHeight + topPadding + bottomPadding : 0
+        implicitWidth: Math.max(captionFooter.implicitBackgroundWidth + captionFooter.leftInset + captionFooter.rightInset,
+                                captionFooter.implicitContentWidth + captionFooter.leftPadding + captionFooter.rightPadding)
+        implicitHeight: captionFooter.visible ? captionFooter.implicitContentHeight + captionFooter.topPadding + captionFooter.bottomPadding : 0
         padding: 0
 
         background: Rectangle {
@@ -286,8 +295,8 @@ AbstractMaximizeComponent {
         }
 
         contentItem: Controls.ScrollView {
-            Controls.ScrollBar.vertical.policy: Controls.ScrollBar.AlwaysOn
-            Controls.ScrollBar.horizontal.policy: Controls.ScrollBar.AsNeeded
+            T.ScrollBar.vertical.policy: T.ScrollBar.AlwaysOn
+            T.ScrollBar.horizontal.policy: T.ScrollBar.AsNeeded
             contentWidth: captionLabel.width - captionLabel.padding * 2
 
             Flickable {

@@ -182,7 +182,7 @@ Item {
         width: root.sourceWidth > 0 || image.sourceSize.width > 0 ? root.sourceWidth : implicitWidth
         height: root.sourceHeight > 0 || image.sourceSize.height > 0 ? root.sourceHeight : implicitHeight
         source: root.tempSource
-        visible: source.toString().length > 0 && status === Image.Ready && image.status !== Image.Ready
+        visible: root.tempSource.length > 0 && tempImage.status === Image.Ready && image.status !== Image.Ready
     }
 
     Controls.BusyIndicator {

@@ -163,8 +163,9 @@ Item {
     clip: true
 
     onSourceChanged: {
-        if (root.source.length > 0 && root.autoPlay && root.__isCurrent)
-            root.playAction?.trigger();
+        const action = root.playAction;
+        if (root.source.length > 0 && root.autoPlay && root.__isCurrent && action)
+            action.trigger();
     }
     Component.onDestruction: video.stop()
 
@@ -243,7 +244,7 @@ Item {
             width: root.sourceWidth > 0 || root.__resolution.width > 0 ? root.sourceWidth : implicitWidth
             height: root.sourceHeight > 0 || root.__resolution.height > 0 ? root.sourceHeight : implicitHeight
             source: root.tempSource
-            visible: source.toString().length > 0 && status === Image.Ready && video.source.toString().length === 0
+            visible: root.tempSource.length > 0 && tempImage.status === Image.Ready && root.source.length === 0
         }
 
         Controls.ProgressBar {
@@ -330,10 +331,10 @@ Item {
                     icon.name: video.volume <= 0 ? "player-volume-muted" : "player-volume"
                     display: T.AbstractButton.IconOnly
                     text: i18ndc("plicora-addons6", "@action:button", "Volume")
-                    Controls.ToolTip.text: volumeButton.text
-                    Controls.ToolTip.visible: volumeButton.hovered
-                    Controls.ToolTip.delay: Plicora.Units.toolTipDelay
-                    Controls.ToolTip.timeout: Plicora.Units.toolTipDelay
+                    T.ToolTip.text: volumeButton.text
+                    T.ToolTip.visible: volumeButton.hovered
+                    T.ToolTip.delay: Plicora.Units.toolTipDelay
+                    T.ToolTip.timeout: Plicora.Units.toolTipDelay
                     onHoveredChanged: {
                         if (!volumeButton.hovered) {
                             barTimer.restart();
@@ -351,7 +352,8 @@ Item {
                         id: volumePopup
 
                         y: -height
-                        width: volumeButton.width
+                        // Declared in the volume button, its parent, whose width it takes.
+                        width: volumePopup.parent ? volumePopup.parent.width : 0
                         padding: Plicora.Units.smallSpacing
                         closePolicy: T.Popup.NoAutoClose
                         focus: true

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 import QtQuick
-import QtQuick.Controls as Controls
+import QtQuick.Templates as T
 import org.vexal.plicora as Plicora
 
 /*!
@@ -94,7 +94,7 @@ QtObject {
         readonly property CellLoader _loader: parent as CellLoader
         readonly property var _value: _loader ? _loader.modelData : undefined
 
-        text: _value === undefined || _value === null ? "" : String(_value)
+        text: _value === undefined || _value === null ? "" : "" + _value
         color: _loader ? _loader.textColor : Plicora.Theme.textColor
         elide: Text.ElideRight
         verticalAlignment: Text.AlignVCenter
@@ -106,7 +106,7 @@ QtObject {
         HoverHandler {
             enabled: label.truncated
             onHoveredChanged: {
-                const tip = label.Controls.ToolTip;
+                const tip = label.T.ToolTip;
                 if (hovered) {
                     tip.delay = Plicora.Units.toolTipDelay;
                     tip.text = label.text;

@@ -2,6 +2,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls as Controls
+import QtQuick.Templates as T
 import QtQml.Models
 import org.vexal.plicora as Plicora
 
@@ -78,20 +79,13 @@ Flickable {
     property int __selectionRevision: 0
     /*!
         \internal
-        The colours that rows and cells draw with, read once for the whole table rather than by
-        every cell: a table's cells take the colours of the table.
+        The theme whose colours rows and cells draw with, the table's own, rather than one
+        of every cell: a table's cells take the colours of the table. Cells read the colours
+        through it, since the theme's colour properties cannot be overridden.
     */
-    readonly property color __textColor: Plicora.Theme.textColor
-    /*! \internal */
-    readonly property color __highlightColor: Plicora.Theme.highlightColor
-    /*! \internal */
-    readonly property color __highlightedTextColor: Plicora.Theme.highlightedTextColor
+    readonly property Plicora.Theme __theme: root.Plicora.Theme
     /*! \internal Hover tint; transparent on mobile devices, which do not hover. */
     readonly property color __hoverColor: Plicora.Settings.isMobile ? "transparent" : Qt.alpha(Plicora.Theme.hoverColor, 0.3)
-    /*! \internal */
-    readonly property color __alternateBackgroundColor: Plicora.Theme.alternateBackgroundColor
-    /*! \internal */
-    readonly property color __focusColor: Plicora.Theme.focusColor
     /*! \internal */
     property bool __completed: false
     /*! \internal Counts changes of the columns, so that cells find their column's component again. */
@@ -101,7 +95,7 @@ Flickable {
     /*! \internal Columns run from the right. */
     readonly property bool __mirrored: LayoutMirroring.enabled
     /*! \internal The model, when it is an item model. */
-    readonly property var __itemModel: root.model && root.model.rowCount !== undefined ? root.model : null
+    readonly property AbstractItemModel __itemModel: root.model as AbstractItemModel
     /*! \internal The cell a Shift selection extends from. */
     property point __anchor: Qt.point(-1, -1)
     /*! \internal The view that lays out the columns: it knows the widths set on it and which columns it has loaded. */
@@ -131,6 +125,20 @@ Flickable {
             return null;
         }
         return __columnModel.get(column).headerComponent as AbstractHeaderComponent;
+    }
+
+    /*!
+        \internal
+        The row of the selection's current index, -1 without one. Read afresh at every call:
+        the index follows rows that the model inserts or removes before it, and tells nobody.
+    */
+    function __currentRow(): int {
+        return selectionModel ? selectionModel.currentIndex.row : -1;
+    }
+
+    /*! \internal The column of the selection's current index, -1 without one. */
+    function __currentColumn(): int {
+        return selectionModel ? selectionModel.currentIndex.column : -1;
     }
 
     /*! \internal The sum of the widths of the shown, visible columns. */
@@ -187,8 +195,7 @@ Flickable {
             }
             __anchor = Qt.point(column, row);
         } else if (__isShiftModifier && !single) {
-            const current = selectionModel.currentIndex;
-            __selectRange(current.row, current.column, row, column);
+            __selectRange(__currentRow(), __currentColumn(), row, column);
         } else {
             selectionModel.setCurrentIndex(index, ItemSelectionModel.ClearAndSelect);
             __anchor = Qt.point(column, row);
@@ -225,8 +232,8 @@ Flickable {
             __anchor = Qt.point(column, rowCount - 1);
         } else if (__isShiftModifier && !single) {
             // Every row from the current cell's column to this one: the union of the rectangles.
-            const current = selectionModel.currentIndex;
-            const from = current.valid ? current.column : 0;
+            const currentColumn = __currentColumn();
+            const from = currentColumn >= 0 ? currentColumn : 0;
             for (let c = Math.min(from, column); c <= Math.max(from, column); ++c) {
                 selectionModel.select(__itemModel.index(0, c), ItemSelectionModel.Select | ItemSelectionModel.Columns);
             }
@@ -256,12 +263,12 @@ Flickable {
         }
     }
 
-    /*! \internal Clears the selection, then makes each given cell current with select, in order. */
-    function __selectLine(cells: list<point>): void {
+    /*! \internal Clears the selection, then makes each cell of a row current with select, from the first column on. */
+    function __selectRowCells(row: int): void {
         selectionModel.clear();
         selectionModel.clearCurrentIndex();
-        for (const cell of cells) {
-            selectionModel.setCurrentIndex(__itemModel.index(cell.y, cell.x), ItemSelectionModel.Select);
+        for (let column = 0; column < columnCount; ++column) {
+            selectionModel.setCurrentIndex(__itemModel.index(row, column), ItemSelectionModel.Select);
         }
     }
 
@@ -288,12 +295,13 @@ Flickable {
         if (!selectionModel || !__itemModel || rowCount === 0) {
             return;
         }
-        const current = selectionModel.currentIndex;
+        const currentRow = __currentRow();
+        const currentColumn = __currentColumn();
         // Without a current cell the first move lands on the first row.
-        if (!current.valid) {
+        if (currentRow < 0 || currentColumn < 0) {
             __moveCurrentTo(0, 0);
         } else {
-            __moveCurrentTo(current.row + rows, current.column + columns);
+            __moveCurrentTo(currentRow + rows, currentColumn + columns);
         }
     }
 
@@ -302,10 +310,12 @@ Flickable {
         if (!selectionModel || !__itemModel || rowCount === 0) {
             return;
         }
-        const current = selectionModel.currentIndex;
+        const currentRow = __currentRow();
+        const currentColumn = __currentColumn();
+        const valid = currentRow >= 0 && currentColumn >= 0;
         const lastColumn = __hasCellNavigation ? Math.max(0, columnCount - 1) : 0;
-        const fromRow = current.valid ? current.row : 0;
-        const fromColumn = current.valid ? current.column : 0;
+        const fromRow = valid ? currentRow : 0;
+        const fromColumn = valid ? currentColumn : 0;
         const row = Math.max(0, Math.min(rowCount - 1, targetRow));
         const column = Math.max(0, Math.min(lastColumn, targetColumn));
         const index = __itemModel.index(row, column);
@@ -314,16 +324,18 @@ Flickable {
         if (selectionBehavior === TableView.SelectionDisabled) {
             selectionModel.setCurrentIndex(index, ItemSelectionModel.NoUpdate);
         } else if (extend) {
-            const anchor = __anchor.x >= 0 ? __anchor : Qt.point(fromColumn, fromRow);
+            const anchored = __anchor.x >= 0;
+            const anchorRow = anchored ? __anchor.y : fromRow;
+            const anchorColumn = anchored ? __anchor.x : fromColumn;
             selectionModel.clearSelection();
             if (selectionBehavior === TableView.SelectRows && __hasCellNavigation) {
-                __selectRange(anchor.y, 0, row, lastColumn);
+                __selectRange(anchorRow, 0, row, lastColumn);
             } else if (selectionBehavior === TableView.SelectColumns) {
-                __selectRange(0, anchor.x, rowCount - 1, column);
+                __selectRange(0, anchorColumn, rowCount - 1, column);
             } else {
-                __selectRange(anchor.y, anchor.x, row, column);
+                __selectRange(anchorRow, anchorColumn, row, column);
             }
-            __anchor = anchor;
+            __anchor = Qt.point(anchorColumn, anchorRow);
             selectionModel.setCurrentIndex(index, ItemSelectionModel.NoUpdate);
         } else {
             if (selectionBehavior === TableView.SelectRows) {
@@ -375,7 +387,7 @@ Flickable {
         if (!contextMenuLoader.active) {
             contextMenuLoader.active = true;
         }
-        const menu = contextMenuLoader.item as Controls.Menu;
+        const menu = contextMenuLoader.item as T.Menu;
         menu.popup(root, x, y);
         return true;
     }
@@ -447,9 +459,11 @@ Flickable {
         // Left and right follow the reading direction.
         const forward = root.__mirrored ? -1 : 1;
         const pageRows = Math.max(1, Math.floor((root.height - root.__rowsTop) / root.__rowHeight) - 1);
-        const current = root.selectionModel ? root.selectionModel.currentIndex : null;
-        const currentRow = current && current.valid ? current.row : 0;
-        const currentColumn = current && current.valid ? current.column : 0;
+        const row = root.__currentRow();
+        const column = root.__currentColumn();
+        const valid = row >= 0 && column >= 0;
+        const currentRow = valid ? row : 0;
+        const currentColumn = valid ? column : 0;
         switch (event.key) {
         case Qt.Key_Up:
             root.__moveCurrent(-1, 0);

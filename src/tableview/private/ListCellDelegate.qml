@@ -18,6 +18,8 @@ T.Control {
     required property int index
     /*! The column model's element: model.headerComponent is the column. */
     required property var model
+    /*! The column, the column model's role of that name. */
+    required property AbstractHeaderComponent headerComponent
     /*! The row's model entry. */
     property var entry
     /*! The row. */
@@ -26,7 +28,7 @@ T.Control {
     property color textColor
 
     /*! \internal */
-    readonly property AbstractHeaderComponent __headerComponent: model.headerComponent as AbstractHeaderComponent
+    readonly property AbstractHeaderComponent __headerComponent: cell.headerComponent
     /*! \internal */
     readonly property var __value: entry && __headerComponent && __headerComponent.textRole.length > 0
                                    ? entry[__headerComponent.textRole] : undefined
@@ -34,7 +36,7 @@ T.Control {
     hoverEnabled: false
     padding: 0
     Accessible.role: Accessible.Cell
-    Accessible.name: __value === undefined || __value === null ? "" : String(__value)
+    Accessible.name: __value === undefined || __value === null ? "" : "" + __value
 
     contentItem: AbstractHeaderComponent.CellLoader {
         modelData: cell.__value

@@ -2,6 +2,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
+import org.vexal.plicora as Plicora
 
 /*!
     \qmltype ListRowDelegate
@@ -23,9 +24,10 @@ T.ItemDelegate {
 
     /*! \internal The table that shows the row. */
     property AbstractTable __table
+    /*! \internal The table's theme, whose colours the row draws with. */
+    readonly property Plicora.Theme __theme: __table ? __table.__theme : null
     /*! \internal The row is the table's current one, drawn with a frame while the table has the keyboard focus. */
-    readonly property bool __current: __table !== null && __table.__selectionRevision >= 0 && __table.selectionModel !== null
-                                      && __table.selectionModel.currentIndex.row === index
+    readonly property bool __current: __table !== null && __table.__selectionRevision >= 0 && __table.__currentRow() === index
 
     padding: 0
     height: __table ? __table.__rowHeight : implicitHeight
@@ -38,15 +40,16 @@ T.ItemDelegate {
     background: Rectangle {
         readonly property T.ItemDelegate _control: delegate
         readonly property AbstractTable _table: delegate.__table
+        readonly property Plicora.Theme _theme: delegate.__theme
 
-        color: !_table ? "transparent"
-             : _control.enabled && (_control.pressed || _control.highlighted) ? _table.__highlightColor
+        color: !_table || !_theme ? "transparent"
+             : _control.enabled && (_control.pressed || _control.highlighted) ? _theme.highlightColor
              : _control.enabled && _control.hovered ? _table.__hoverColor
-             : delegate.alternatingRows && delegate.index % 2 === 1 ? _table.__alternateBackgroundColor
+             : delegate.alternatingRows && delegate.index % 2 === 1 ? _theme.alternateBackgroundColor
              : "transparent"
         // The current row, framed while the table has the keyboard focus.
         border.width: delegate.__current && _table.activeFocus ? 1 : 0
-        border.color: _table ? _table.__focusColor : "transparent"
+        border.color: _theme ? _theme.focusColor : "transparent"
     }
 
     contentItem: Row {
@@ -60,7 +63,7 @@ T.ItemDelegate {
                 rowIndex: delegate.index
                 width: __headerComponent ? __headerComponent.width : 0
                 height: delegate.__table.__rowHeight
-                textColor: delegate.highlighted ? delegate.__table.__highlightedTextColor : delegate.__table.__textColor
+                textColor: delegate.highlighted ? delegate.__theme.highlightedTextColor : delegate.__theme.textColor
             }
         }
     }

@@ -2,6 +2,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
+import org.vexal.plicora as Plicora
 
 /*!
     \qmltype TableCellDelegate
@@ -34,6 +35,8 @@ T.ItemDelegate {
 
     /*! \internal The table that shows the cell. */
     property AbstractTable __table
+    /*! \internal The table's theme, whose colours the cell draws with. */
+    readonly property Plicora.Theme __theme: __table ? __table.__theme : null
     /*! \internal */
     readonly property var __value: {
         const display = model ? model.display : undefined;
@@ -48,7 +51,7 @@ T.ItemDelegate {
     padding: 0
     highlighted: selected
     Accessible.role: Accessible.Cell
-    Accessible.name: __value === undefined || __value === null ? "" : String(__value)
+    Accessible.name: __value === undefined || __value === null ? "" : "" + __value
     Accessible.selected: selected
     // The table view is turned around in right-to-left layouts; its cells turn back.
     transform: Scale {
@@ -61,15 +64,16 @@ T.ItemDelegate {
 
     background: Rectangle {
         readonly property AbstractTable _table: delegate.__table
+        readonly property Plicora.Theme _theme: delegate.__theme
 
-        color: !_table ? "transparent"
-             : delegate.highlighted ? _table.__highlightColor
+        color: !_table || !_theme ? "transparent"
+             : delegate.highlighted ? _theme.highlightColor
              : delegate.hovered ? _table.__hoverColor
-             : _table.alternatingRows && delegate.row % 2 === 1 ? _table.__alternateBackgroundColor
+             : _table.alternatingRows && delegate.row % 2 === 1 ? _theme.alternateBackgroundColor
              : "transparent"
         // The current cell is framed; inside a selected cell in the colour that stands out on the highlight.
         border.width: delegate.current ? (delegate.selected ? 2 : 1) : 0
-        border.color: !_table ? "transparent" : delegate.selected ? _table.__highlightedTextColor : _table.__highlightColor
+        border.color: !_theme ? "transparent" : delegate.selected ? _theme.highlightedTextColor : _theme.highlightColor
     }
 
     contentItem: AbstractHeaderComponent.CellLoader {
@@ -78,8 +82,8 @@ T.ItemDelegate {
         row: delegate.row
         column: delegate.column
         index: delegate.index
-        textColor: !delegate.__table ? "black"
-                 : delegate.selected ? delegate.__table.__highlightedTextColor : delegate.__table.__textColor
+        textColor: !delegate.__theme ? "black"
+                 : delegate.selected ? delegate.__theme.highlightedTextColor : delegate.__theme.textColor
         sourceComponent: delegate.headerComponent ? delegate.headerComponent.itemDelegate : null
     }
 }

@@ -179,11 +179,15 @@ Item {
                         return value === undefined || value === null ? Text.AutoText : value;
                     }
 
+                    // Another object without the signal takes no notice of links.
                     function _activateLink(link: string): void {
                         if (card._info) {
                             card._info.linkActivated(link);
-                        } else if (card.modelData) {
-                            Reflect.get(card.modelData, "linkActivated")(link);
+                            return;
+                        }
+                        const signal = card._grid ? card._grid.member(card.modelData, "linkActivated") : undefined;
+                        if (typeof signal === "function") {
+                            signal(link);
                         }
                     }
 

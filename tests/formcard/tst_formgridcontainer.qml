@@ -34,7 +34,7 @@ Item {
     }
 
     // Objects that are not InfoCards: one with every member of an InfoCard,
-    // and one with a title alone.
+    // and one with texts alone.
     component LookAlikeCard: QtObject {
         property bool visible: true
         property string title
@@ -45,8 +45,9 @@ Item {
         property T.Action action
         signal linkActivated(string link)
     }
-    component TitleOnlyCard: QtObject {
+    component TextOnlyCard: QtObject {
         property string title
+        property string subtitle
     }
     Component {
         id: lookAlikeComponent
@@ -54,9 +55,9 @@ Item {
         LookAlikeCard {}
     }
     Component {
-        id: titleOnlyComponent
+        id: textOnlyComponent
 
-        TitleOnlyCard {}
+        TextOnlyCard {}
     }
 
     readonly property real wide: Plicora.Units.gridUnit * 30 + 200
@@ -170,12 +171,12 @@ Item {
                 subtitleTextFormat: Text.PlainText, action: action
             });
             const hidden = createTemporaryObject(lookAlikeComponent, root, { title: "0", visible: false });
-            const bare = createTemporaryObject(titleOnlyComponent, root, { title: "7" });
+            const bare = createTemporaryObject(textOnlyComponent, root, { title: "7" });
             const grid = createTemporaryObject(gridComponent, root, { width: root.narrow, infoCards: [full, hidden, bare] });
             grid.height = Qt.binding(() => grid.implicitHeight);
-            const [withAll, invisible, titleOnly] = buttons(grid);
+            const [withAll, invisible, textOnly] = buttons(grid);
 
-            compare([withAll.visible, invisible.visible, titleOnly.visible], [true, false, true]);
+            compare([withAll.visible, invisible.visible, textOnly.visible], [true, false, true]);
             // Two visible cards in two columns: none spans.
             compare(buttons(grid).map(b => b.Layout.columnSpan), [1, 1, 1]);
 
@@ -193,15 +194,15 @@ Item {
             compare(subtitle(withAll).textFormat, Text.PlainText);
             verify(subtitle(withAll).visible);
 
-            compare(titleOnly.action, null);
-            compare(titleOnly.Accessible.role, Accessible.Note);
-            compare(titleOnly.Accessible.name, "7 ");
-            compare(titleOnly.T.ToolTip.text, "");
-            verify(!titleOnly.contentItem.children[0].visible);
-            compare(title(titleOnly).text, "7");
-            compare(title(titleOnly).horizontalAlignment, Text.AlignHCenter);
-            verify(!subtitle(titleOnly).visible);
-            compare(subtitle(titleOnly).textFormat, Text.AutoText);
+            compare(textOnly.action, null);
+            compare(textOnly.Accessible.role, Accessible.Note);
+            compare(textOnly.Accessible.name, "7 ");
+            compare(textOnly.T.ToolTip.text, "");
+            verify(!textOnly.contentItem.children[0].visible);
+            compare(title(textOnly).text, "7");
+            compare(title(textOnly).horizontalAlignment, Text.AlignHCenter);
+            verify(!subtitle(textOnly).visible);
+            compare(subtitle(textOnly).textFormat, Text.AutoText);
 
             // Changes of the object's members show.
             full.title = "13";
@@ -217,6 +218,10 @@ Item {
             subtitle(withAll).linkActivated("https://example.org/open");
             compare(links.count, 1);
             compare(links.signalArguments[0][0], "https://example.org/open");
+            // An object without the signal ignores links, without an error.
+            bare.subtitle = '<a href="https://example.org/help">Help</a>';
+            verify(subtitle(textOnly).visible);
+            subtitle(textOnly).linkActivated("https://example.org/help");
         }
 
         function test_link() {

@@ -81,6 +81,12 @@ FormCardPage {
     readonly property list<var> _licenses: page._list("licenses")
     /*! \internal */
     readonly property list<var> _components: page._list("components")
+    /*! \internal */
+    readonly property list<var> _authors: page._list("authors")
+    /*! \internal */
+    readonly property list<var> _credits: page._list("credits")
+    /*! \internal */
+    readonly property list<var> _translators: page._list("translators")
     /*! \internal The address of the "Report a Bug" button, empty for none. */
     readonly property string _bugTarget: {
         const bugAddress = page._text("bugAddress");
@@ -597,15 +603,15 @@ FormCardPage {
     FormHeader {
         objectName: "authorsHeader"
         title: i18nd("plicora-addons6", "Authors")
-        visible: page._list("authors").length > 0
+        visible: page._authors.length > 0
     }
 
     FormCard {
         objectName: "authorsCard"
-        visible: page._list("authors").length > 0
+        visible: page._authors.length > 0
 
         Repeater {
-            model: page._list("authors")
+            model: page._authors
 
             PersonRow {}
         }
@@ -614,15 +620,15 @@ FormCardPage {
     FormHeader {
         objectName: "creditsHeader"
         title: i18nd("plicora-addons6", "Credits")
-        visible: page._list("credits").length > 0
+        visible: page._credits.length > 0
     }
 
     FormCard {
         objectName: "creditsCard"
-        visible: page._list("credits").length > 0
+        visible: page._credits.length > 0
 
         Repeater {
-            model: page._list("credits")
+            model: page._credits
 
             PersonRow {}
         }
@@ -631,15 +637,15 @@ FormCardPage {
     FormHeader {
         objectName: "translatorsHeader"
         title: i18nd("plicora-addons6", "Translators")
-        visible: page._list("translators").length > 0
+        visible: page._translators.length > 0
     }
 
     FormCard {
         objectName: "translatorsCard"
-        visible: page._list("translators").length > 0
+        visible: page._translators.length > 0
 
         Repeater {
-            model: page._list("translators")
+            model: page._translators
 
             PersonRow {}
         }

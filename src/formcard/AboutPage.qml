@@ -53,14 +53,14 @@ FormCardPage {
         default the maker's get-involved page for the maker's own applications
         (a desktopFileName beginning with "org.vexal."), else empty.
     */
-    property url getInvolvedUrl: page._text("desktopFileName").startsWith("org.vexal.") ? AboutData.makerGetInvolved : ""
+    property url getInvolvedUrl: page._makerApplication ? AboutData.makerGetInvolved : ""
     /*!
         The donation page of the "Donate" button, hidden while empty; the
         button adds the parameter "app" with the record's componentName. By
         default the maker's donation page for the maker's own applications,
         else empty.
     */
-    property url donateUrl: page._text("desktopFileName").startsWith("org.vexal.") ? AboutData.makerDonation : ""
+    property url donateUrl: page._makerApplication ? AboutData.makerDonation : ""
 
     /*! \internal Whether the page hands addresses to the platform's URL opener; tests turn it off. */
     property bool _opensUrls: true
@@ -75,10 +75,18 @@ FormCardPage {
             Qt.openUrlExternally(address);
         }
     }
+    /*! \internal Whether the record is of one of the maker's own applications. */
+    readonly property bool _makerApplication: page._text("desktopFileName").startsWith("org.vexal.")
     /*! \internal */
-    readonly property var _licenses: page._list("licenses")
+    readonly property list<var> _licenses: page._list("licenses")
     /*! \internal */
-    readonly property var _components: page._list("components")
+    readonly property list<var> _components: page._list("components")
+    /*! \internal */
+    readonly property list<var> _authors: page._list("authors")
+    /*! \internal */
+    readonly property list<var> _credits: page._list("credits")
+    /*! \internal */
+    readonly property list<var> _translators: page._list("translators")
     /*! \internal The address of the "Report a Bug" button, empty for none. */
     readonly property string _bugTarget: {
         const bugAddress = page._text("bugAddress");
@@ -94,22 +102,30 @@ FormCardPage {
         return target;
     }
 
+    /*!
+        \internal A field of the record or of an entry of its lists, as it is;
+        undefined when it is missing. The record is an AboutData or a plain
+        object, so its fields are looked up by name.
+    */
+    function _member(entry: var, key: string): var {
+        return entry ? entry[key] : undefined;
+    }
+
     /*! \internal A text field of the record, empty when it is missing. */
     function _text(key: string): string {
-        const value = page.aboutData ? page.aboutData[key] : undefined;
-        return value === undefined || value === null ? "" : String(value);
+        return page._field(page.aboutData, key);
     }
 
     /*! \internal A list field of the record, empty when it is missing. */
-    function _list(key: string): var {
-        const value = page.aboutData ? page.aboutData[key] : undefined;
+    function _list(key: string): list<var> {
+        const value = page._member(page.aboutData, key);
         return value && typeof value.length === "number" && typeof value !== "string" ? value : [];
     }
 
     /*! \internal A field of an entry of the record's lists, empty when it is missing. */
     function _field(entry: var, key: string): string {
-        const value = entry ? entry[key] : undefined;
-        return value === undefined || value === null ? "" : String(value);
+        const value = page._member(entry, key);
+        return value === undefined || value === null ? "" : "" + value;
     }
 
     /*! \internal A bare mail address as a mailto address; anything else as it is. */
@@ -339,7 +355,7 @@ FormCardPage {
 
         required property var modelData
         readonly property string _name: page._field(libraryRow.modelData, "name")
-        readonly property var _license: libraryRow.modelData ? libraryRow.modelData.licenses : undefined
+        readonly property var _license: page._member(libraryRow.modelData, "licenses")
         readonly property string _webAddress: page._field(libraryRow.modelData, "webAddress")
 
         background: null
@@ -444,7 +460,7 @@ FormCardPage {
                 if (windowIcon !== undefined && windowIcon !== null) {
                     return windowIcon;
                 }
-                const logo = page.aboutData ? page.aboutData.programLogo : undefined;
+                const logo = page._member(page.aboutData, "programLogo");
                 if (logo !== undefined && logo !== null && logo !== "") {
                     return logo;
                 }
@@ -520,7 +536,7 @@ FormCardPage {
 
             objectName: "donateButton"
             text: i18nd("plicora-addons6", "Donate")
-            visible: page.donateUrl.toString() !== ""
+            visible: ("" + page.donateUrl) !== ""
             onClicked: page._open(page.donateUrl + "?app=" + encodeURIComponent(page._text("componentName")))
         }
 
@@ -536,8 +552,8 @@ FormCardPage {
 
             objectName: "getInvolvedButton"
             text: i18nd("plicora-addons6", "Get Involved")
-            visible: page.getInvolvedUrl.toString() !== ""
-            onClicked: page._open(page.getInvolvedUrl.toString())
+            visible: ("" + page.getInvolvedUrl) !== ""
+            onClicked: page._open(page.getInvolvedUrl)
         }
 
         FormDelegateSeparator {
@@ -587,15 +603,15 @@ FormCardPage {
     FormHeader {
         objectName: "authorsHeader"
         title: i18nd("plicora-addons6", "Authors")
-        visible: page._list("authors").length > 0
+        visible: page._authors.length > 0
     }
 
     FormCard {
         objectName: "authorsCard"
-        visible: page._list("authors").length > 0
+        visible: page._authors.length > 0
 
         Repeater {
-            model: page._list("authors")
+            model: page._authors
 
             PersonRow {}
         }
@@ -604,15 +620,15 @@ FormCardPage {
     FormHeader {
         objectName: "creditsHeader"
         title: i18nd("plicora-addons6", "Credits")
-        visible: page._list("credits").length > 0
+        visible: page._credits.length > 0
     }
 
     FormCard {
         objectName: "creditsCard"
-        visible: page._list("credits").length > 0
+        visible: page._credits.length > 0
 
         Repeater {
-            model: page._list("credits")
+            model: page._credits
 
             PersonRow {}
         }
@@ -621,15 +637,15 @@ FormCardPage {
     FormHeader {
         objectName: "translatorsHeader"
         title: i18nd("plicora-addons6", "Translators")
-        visible: page._list("translators").length > 0
+        visible: page._translators.length > 0
     }
 
     FormCard {
         objectName: "translatorsCard"
-        visible: page._list("translators").length > 0
+        visible: page._translators.length > 0
 
         Repeater {
-            model: page._list("translators")
+            model: page._translators
 
             PersonRow {}
         }

@@ -231,8 +231,9 @@ AbstractFormDelegate {
                 }
             } else if (root.displayMode === FormComboBoxDelegate.Page) {
                 const window = root.Window.window as Plicora.ApplicationWindow;
-                if (window) {
-                    root._selectionPageItem = window.pageStack.pushDialogLayer(root.page, {}, {});
+                const pageStack = window ? window.pageStack as Plicora.PageRow : null;
+                if (pageStack) {
+                    root._selectionPageItem = pageStack.pushDialogLayer(root.page, {}, {});
                     // The page's list takes the keyboard.
                     if (root._selectionPageItem) {
                         root._selectionPageItem.forceActiveFocus(Qt.PopupFocusReason);

@@ -305,7 +305,7 @@ AbstractFormDelegate {
                 iconName: "view-calendar"
                 showsTitle: root.dateTimeDisplay === FormDateTimeDelegate.Date && root._showTitle
                 // Half the row beside the time; read from the row's own width, which the layout does not change.
-                Layout.maximumWidth: root.dateTimeDisplay === FormDateTimeDelegate.DateTime ? root.availableWidth / 2 : Number.POSITIVE_INFINITY
+                Layout.maximumWidth: root.dateTimeDisplay === FormDateTimeDelegate.DateTime ? root.availableWidth / 2 : Infinity
                 onClicked: root._openDatePicker()
 
                 Connections {

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 import QtQuick
-import QtQuick.Controls as Controls
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import org.vexal.plicora as Plicora
@@ -53,18 +52,35 @@ Item {
 
     // The grid of the cards, which gives them what they need of the container.
     component CardGrid: GridLayout {
+        id: cardGrid
+
         property bool restricted
         property int visibleCount
         property int lastVisible
 
+        // A member of an entry of `infoCards` that is not an InfoCard, looked
+        // up by its name; undefined when the object has no such member.
+        function member(entry: QtObject, key: string): var {
+            return entry ? Reflect.get(entry, key) : undefined;
+        }
+
+        // A text member of such an entry, empty when it is missing.
+        function memberText(entry: QtObject, key: string): string {
+            const value = cardGrid.member(entry, key);
+            return value === undefined || value === null ? "" : value;
+        }
+
         // Whether an entry of `infoCards` shows: an InfoCard's `visible`, or
         // for another object its `visible` member when it has one.
         function entryVisible(entry: QtObject): bool {
-            const card = entry ? (entry as InfoCard) : null;
+            if (!entry) {
+                return false;
+            }
+            const card = entry as InfoCard;
             if (card) {
                 return card.visible;
             }
-            const value = entry ? Reflect.get(entry, "visible") : false;
+            const value = cardGrid.member(entry, "visible");
             return value === undefined || value === true;
         }
     }
@@ -143,13 +159,41 @@ Item {
                     id: card
 
                     required property int index
-                    required property var modelData
+                    required property QtObject modelData
 
                     readonly property CardGrid _grid: card.parent as CardGrid
+                    // An InfoCard is read through its type; another object by
+                    // the names of its members.
+                    readonly property InfoCard _info: card.modelData as InfoCard
                     readonly property bool _interactive: card.action !== null
+                    readonly property string _title: card._info ? card._info.title : card._text("title")
+                    readonly property string _subtitle: card._info ? card._info.subtitle : card._text("subtitle")
+                    readonly property string _icon: card._info ? card._info.buttonIcon : card._text("buttonIcon")
+
+                    function _text(key: string): string {
+                        return card._grid ? card._grid.memberText(card.modelData, key) : "";
+                    }
+
+                    function _textFormat(): int {
+                        const value = card._grid ? card._grid.member(card.modelData, "subtitleTextFormat") : undefined;
+                        return value === undefined || value === null ? Text.AutoText : value;
+                    }
+
+                    // Another object without the signal takes no notice of links.
+                    function _activateLink(link: string): void {
+                        if (card._info) {
+                            card._info.linkActivated(link);
+                            return;
+                        }
+                        const signal = card._grid ? card._grid.member(card.modelData, "linkActivated") : undefined;
+                        if (typeof signal === "function") {
+                            signal(link);
+                        }
+                    }
 
                     visible: card._grid ? card._grid.entryVisible(card.modelData) : false
-                    action: card.modelData?.action ?? null
+                    action: card._info ? card._info.action
+                        : card._grid ? card._grid.member(card.modelData, "action") as T.Action : null
                     padding: Plicora.Units.largeSpacing
                     hoverEnabled: true
                     // A page-wide grid reaches one pixel past the cell, as a page-wide card does.
@@ -164,14 +208,16 @@ Item {
                     Layout.columnSpan: card._grid && card.index === card._grid.lastVisible
                                        && card._grid.visibleCount % card._grid.columns !== 0 ? 2 : 1
 
-                    Accessible.name: `${card.modelData?.title ?? ""} ${card.modelData?.subtitle ?? ""}`
+                    Accessible.name: `${card._title} ${card._subtitle}`
                     Accessible.role: card._interactive ? Accessible.Button : Accessible.Note
 
-                    Controls.ToolTip.text: card.modelData?.tooltipText ?? ""
-                    Controls.ToolTip.visible: card.hovered && (card.modelData?.tooltipText ?? "") !== ""
-                    Controls.ToolTip.delay: Plicora.Units.toolTipDelay
+                    T.ToolTip.text: card._info ? card._info.tooltipText : card._text("tooltipText")
+                    T.ToolTip.visible: card.hovered && card.T.ToolTip.text !== ""
+                    T.ToolTip.delay: Plicora.Units.toolTipDelay
 
                     background: Rectangle {
+                        id: cardBackground
+
                         radius: card._grid && card._grid.restricted ? Plicora.Units.smallSpacing : 0
                         color: Plicora.Theme.backgroundColor
                         border {
@@ -182,7 +228,7 @@ Item {
 
                         Rectangle {
                             anchors.fill: parent
-                            radius: parent.radius
+                            radius: cardBackground.radius
                             color: Qt.alpha(Plicora.Theme.textColor,
                                             !card.enabled || !card._interactive ? 0
                                             : card.pressed ? 0.2
@@ -201,8 +247,8 @@ Item {
                         spacing: Plicora.Units.largeSpacing
 
                         Plicora.Icon {
-                            visible: (card.modelData?.buttonIcon ?? "") !== ""
-                            source: card.modelData?.buttonIcon ?? ""
+                            visible: card._icon !== ""
+                            source: card._icon
                             implicitWidth: Plicora.Units.iconSizes.medium
                             implicitHeight: Plicora.Units.iconSizes.medium
                             Layout.alignment: Qt.AlignTop
@@ -216,10 +262,10 @@ Item {
                             Plicora.Heading {
                                 id: title
 
-                                readonly property bool _withIcon: (card.modelData?.buttonIcon ?? "") !== ""
+                                readonly property bool _withIcon: card._icon !== ""
 
                                 level: 4
-                                text: card.modelData?.title ?? ""
+                                text: card._title
                                 horizontalAlignment: title._withIcon ? Text.AlignLeft : Text.AlignHCenter
                                 verticalAlignment: Text.AlignVCenter
                                 maximumLineCount: 2
@@ -230,9 +276,9 @@ Item {
                             }
 
                             T.Label {
-                                visible: (card.modelData?.subtitle ?? "") !== ""
-                                text: card.modelData?.subtitle ?? ""
-                                textFormat: card.modelData?.subtitleTextFormat ?? Text.AutoText
+                                visible: card._subtitle !== ""
+                                text: card._subtitle
+                                textFormat: card._info ? card._info.subtitleTextFormat : card._textFormat()
                                 color: Plicora.Theme.textColor
                                 linkColor: Plicora.Theme.linkColor
                                 opacity: 0.6
@@ -243,7 +289,7 @@ Item {
                                 Accessible.ignored: true
                                 Layout.fillWidth: true
                                 Layout.fillHeight: true
-                                onLinkActivated: link => card.modelData?.linkActivated(link)
+                                onLinkActivated: link => card._activateLink(link)
                             }
                         }
                     }

@@ -112,21 +112,23 @@ AbstractFormDelegate {
                 }
 
                 background: Item {
+                    id: valueFrame
+
                     implicitHeight: Plicora.Units.gridUnit * 2
 
                     readonly property color _frame: Plicora.ColorUtils.linearInterpolation(
                         Plicora.Theme.backgroundColor, Plicora.Theme.textColor, Plicora.Theme.frameContrast)
 
                     Rectangle {
-                        width: parent.width
+                        width: valueFrame.width
                         height: 1
-                        color: parent._frame
+                        color: valueFrame._frame
                     }
                     Rectangle {
-                        y: parent.height - 1
-                        width: parent.width
+                        y: valueFrame.height - 1
+                        width: valueFrame.width
                         height: 1
-                        color: parent._frame
+                        color: valueFrame._frame
                     }
                 }
             }

@@ -16,6 +16,8 @@ Item {
     height: 900
 
     property var opened: []
+    // An address as a url value, as a record of the application may hold it.
+    property url homepageAddress: "https://notes.example/home"
 
     Component {
         id: pageComponent
@@ -221,6 +223,74 @@ Item {
             compare(row.text, "Copyright");
             compare(row.description, data.description);
             compare(row.descriptionItem.textFormat, Text.PlainText);
+        }
+
+        // Fields that are not texts show as their text, missing ones as
+        // nothing.
+        function test_fieldValues_data() {
+            return [
+                { tag: "text", version: "2.1", heading: "Notes 2.1" },
+                { tag: "number", version: 2, heading: "Notes 2" },
+                { tag: "null", version: null, heading: "Notes " },
+                { tag: "undefined", version: undefined, heading: "Notes " },
+                { tag: "url", version: root.homepageAddress, heading: "Notes https://notes.example/home" },
+            ];
+        }
+
+        function test_fieldValues(data) {
+            const page = createPage({ version: data.version });
+            compare(child(page, "generalRow").heading, data.heading);
+        }
+
+        function test_urlValues() {
+            const page = createPage({
+                homepage: root.homepageAddress,
+                authors: [{ name: "Mira Okonkwo", webAddress: root.homepageAddress }],
+            });
+            const homepage = child(page, "homepageButton");
+            verify(homepage.visible);
+            homepage.click();
+            const author = child(child(page, "authorsCard"), "webButton").parent;
+            const webButton = children(author, "webButton")[0];
+            compare(webButton.text, "https://notes.example/home");
+            webButton.click();
+            compare(root.opened, ["https://notes.example/home", "https://notes.example/home"]);
+        }
+
+        // The application's own record, the default of aboutData.
+        function test_applicationRecord() {
+            const saved = AboutData.record;
+            try {
+                AboutData.record = {
+                    displayName: "Atlas",
+                    version: "3.0",
+                    desktopFileName: "org.vexal.atlas",
+                    componentName: "atlas",
+                    licenses: [{ name: "GPL", text: "GNU General Public License" }],
+                    authors: [{ name: "Ana Lima", emailAddress: "ana@example.org" }],
+                    components: [{ name: "Jotter", version: "1.0", licenses: { name: "MIT", text: "Permission" } }],
+                };
+                const page = createTemporaryObject(pageComponent, root);
+                verify(page);
+                page._opensUrls = false;
+                page._urlRequested.connect(address => root.opened.push(address));
+                compare(page.title, "About Atlas");
+                compare(child(page, "generalRow").heading, "Atlas 3.0");
+                compare(child(page, "licenseHeader").title, "License");
+                verify(child(page, "licenseCard").visible);
+                compare(children(child(page, "licenseCard"), "licenseButton").map(button => button.text), ["GPL"]);
+                verify(child(page, "authorsCard").visible);
+                verify(!child(page, "creditsCard").visible);
+                const author = child(child(page, "authorsCard"), "emailButton").parent;
+                compare(children(author, "emailButton")[0].text, "Send an email to ana@example.org");
+                compare(children(author, "personAvatar")[0].name, "Ana Lima");
+                const libraryButtons = children(child(page, "librariesCard"), "libraryLicenseButton");
+                compare(libraryButtons.map(button => [button.visible, button.text]), [[true, "MIT"]]);
+                child(page, "donateButton").click();
+                compare(root.opened, [AboutData.makerDonation + "?app=atlas"]);
+            } finally {
+                AboutData.record = saved;
+            }
         }
 
         function test_iconSource_data() {

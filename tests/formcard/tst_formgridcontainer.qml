@@ -33,6 +33,33 @@ Item {
         SignalSpy {}
     }
 
+    // Objects that are not InfoCards: one with every member of an InfoCard,
+    // and one with texts alone.
+    component LookAlikeCard: QtObject {
+        property bool visible: true
+        property string title
+        property string subtitle
+        property string buttonIcon
+        property string tooltipText
+        property int subtitleTextFormat: Text.AutoText
+        property T.Action action
+        signal linkActivated(string link)
+    }
+    component TextOnlyCard: QtObject {
+        property string title
+        property string subtitle
+    }
+    Component {
+        id: lookAlikeComponent
+
+        LookAlikeCard {}
+    }
+    Component {
+        id: textOnlyComponent
+
+        TextOnlyCard {}
+    }
+
     readonly property real wide: Plicora.Units.gridUnit * 30 + 200
     readonly property real narrow: Plicora.Units.gridUnit * 20
 
@@ -132,6 +159,69 @@ Item {
             compare(title(plain).horizontalAlignment, Text.AlignHCenter);
             verify(withIcon.contentItem.children[0].visible);
             verify(!plain.contentItem.children[0].visible);
+        }
+
+        // Any object with the members of an InfoCard stands for one; members
+        // it lacks take an InfoCard's defaults.
+        function test_otherObjects() {
+            const action = createTemporaryObject(actionComponent, root);
+            const triggered = createTemporaryObject(signalSpyComponent, root, { target: action, signalName: "triggered" });
+            const full = createTemporaryObject(lookAlikeComponent, root, {
+                title: "12", subtitle: "Open", buttonIcon: "mail-message", tooltipText: "Twelve open",
+                subtitleTextFormat: Text.PlainText, action: action
+            });
+            const hidden = createTemporaryObject(lookAlikeComponent, root, { title: "0", visible: false });
+            const bare = createTemporaryObject(textOnlyComponent, root, { title: "7" });
+            const grid = createTemporaryObject(gridComponent, root, { width: root.narrow, infoCards: [full, hidden, bare] });
+            grid.height = Qt.binding(() => grid.implicitHeight);
+            const [withAll, invisible, textOnly] = buttons(grid);
+
+            compare([withAll.visible, invisible.visible, textOnly.visible], [true, false, true]);
+            // Two visible cards in two columns: none spans.
+            compare(buttons(grid).map(b => b.Layout.columnSpan), [1, 1, 1]);
+
+            compare(withAll.action, action);
+            compare(withAll.Accessible.role, Accessible.Button);
+            compare(withAll.Accessible.name, "12 Open");
+            compare(withAll.T.ToolTip.text, "Twelve open");
+            const title = button => button.contentItem.children[1].children[0];
+            const subtitle = button => button.contentItem.children[1].children[1];
+            verify(withAll.contentItem.children[0].visible);
+            compare(String(withAll.contentItem.children[0].source), "mail-message");
+            compare(title(withAll).text, "12");
+            compare(title(withAll).horizontalAlignment, Text.AlignLeft);
+            compare(subtitle(withAll).text, "Open");
+            compare(subtitle(withAll).textFormat, Text.PlainText);
+            verify(subtitle(withAll).visible);
+
+            compare(textOnly.action, null);
+            compare(textOnly.Accessible.role, Accessible.Note);
+            compare(textOnly.Accessible.name, "7 ");
+            compare(textOnly.T.ToolTip.text, "");
+            verify(!textOnly.contentItem.children[0].visible);
+            compare(title(textOnly).text, "7");
+            compare(title(textOnly).horizontalAlignment, Text.AlignHCenter);
+            verify(!subtitle(textOnly).visible);
+            compare(subtitle(textOnly).textFormat, Text.AutoText);
+
+            // Changes of the object's members show.
+            full.title = "13";
+            hidden.visible = true;
+            compare(title(withAll).text, "13");
+            verify(invisible.visible);
+            compare(buttons(grid).map(b => b.Layout.columnSpan), [1, 1, 2]);
+
+            waitForRendering(grid);
+            mouseClick(withAll);
+            compare(triggered.count, 1);
+            const links = createTemporaryObject(signalSpyComponent, root, { target: full, signalName: "linkActivated" });
+            subtitle(withAll).linkActivated("https://example.org/open");
+            compare(links.count, 1);
+            compare(links.signalArguments[0][0], "https://example.org/open");
+            // An object without the signal ignores links, without an error.
+            bare.subtitle = '<a href="https://example.org/help">Help</a>';
+            verify(subtitle(textOnly).visible);
+            subtitle(textOnly).linkActivated("https://example.org/help");
         }
 
         function test_link() {

@@ -125,6 +125,25 @@ Item {
             compare(row.displayText, "6 days");
         }
 
+        // The value between the buttons is written in the row's locale, and
+        // follows a change of it.
+        function test_localeText_data() {
+            return [
+                { tag: "English", locale: "en_US", text: "1,234", other: "de_DE", otherText: "1.234" },
+                { tag: "German", locale: "de_DE", text: "1.234", other: "en_US", otherText: "1,234" },
+            ];
+        }
+
+        function test_localeText(data) {
+            Plicora.Settings.isMobile = true;
+            const row = createTemporaryObject(spinComponent, root, { to: 5000, value: 1234, locale: Qt.locale(data.locale) });
+            const pane = mobileParts(row).pane;
+            compare(pane.contentItem.text, data.text);
+            row.locale = Qt.locale(data.other);
+            compare(pane.contentItem.text, data.otherText);
+            compare(row.displayText, data.otherText);
+        }
+
         function test_corners_data() {
             return [
                 { tag: "left to right", mirrored: false, minus: [4, 0, 4, 0], plus: [0, 4, 0, 4] },

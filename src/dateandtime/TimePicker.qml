@@ -56,6 +56,7 @@ RowLayout {
     implicitWidth: Plicora.Units.gridUnit * 10
     implicitHeight: Plicora.Units.gridUnit * 5
 
+    onHoursChanged: hourWheel.value = root.hours
     Component.onCompleted: {
         if (root._isAmPm) {
             const pm = root.hours >= 12;
@@ -147,7 +148,8 @@ RowLayout {
     Wheel {
         id: hourWheel
 
-        // The accessible value: assistive technology reads and writes it.
+        // The accessible value: assistive technology reads and writes it,
+        // and it follows the hours again after each write.
         property int value: root.hours
         readonly property int minimumValue: root._isAmPm ? 1 : 0
         readonly property int maximumValue: root._isAmPm ? 12 : 23
@@ -162,7 +164,7 @@ RowLayout {
         Accessible.onIncreaseAction: hourWheel.currentIndex = (hourWheel.currentIndex + 1) % hourWheel.count
         onValueChanged: {
             hourWheel.currentIndex = root._isAmPm && hourWheel.value === 12 ? 0 : hourWheel.value % hourWheel.count;
-            hourWheel.value = Qt.binding(() => root.hours);
+            hourWheel.value = root.hours;
         }
         onCurrentIndexChanged: {
             if (root._init) {
@@ -187,6 +189,7 @@ RowLayout {
     Wheel {
         id: minuteWheel
 
+        // Follows the wheel again after each write.
         property int value: minuteWheel.currentIndex
         readonly property int minimumValue: 0
         readonly property int maximumValue: 59
@@ -201,10 +204,11 @@ RowLayout {
         onValueChanged: {
             if (minuteWheel.value !== minuteWheel.currentIndex) {
                 minuteWheel.currentIndex = ((minuteWheel.value % 60) + 60) % 60;
-                minuteWheel.value = Qt.binding(() => minuteWheel.currentIndex);
+                minuteWheel.value = minuteWheel.currentIndex;
             }
         }
         onCurrentIndexChanged: {
+            minuteWheel.value = minuteWheel.currentIndex;
             if (root._init) {
                 root.minutes = minuteWheel.currentIndex;
             }

@@ -92,12 +92,16 @@ T.Dialog {
     contentItem: TimePicker {
         id: picker
 
-        readonly property var _window: applicationWindow()
+        // The width of the application's window, or -1 without one.
+        readonly property real _windowWidth: {
+            const window = applicationWindow();
+            return window ? window.width : -1;
+        }
 
         objectName: "timePicker"
         // As wide as the window, less the popup's own padding and a margin, so that the popup fits in it.
-        implicitWidth: picker._window
-            ? Math.max(Plicora.Units.gridUnit * 10, picker._window.width - root.leftPadding - root.rightPadding - 2 * Plicora.Units.gridUnit)
+        implicitWidth: picker._windowWidth >= 0
+            ? Math.max(Plicora.Units.gridUnit * 10, picker._windowWidth - root.leftPadding - root.rightPadding - 2 * Plicora.Units.gridUnit)
             : Plicora.Units.gridUnit * 10
         hours: LocalDates.hours(root.value)
         minutes: LocalDates.minutes(root.value)

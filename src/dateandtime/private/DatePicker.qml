@@ -401,6 +401,7 @@ T.Control {
         required property int minimumValue
         required property int maximumValue
         readonly property int stepSize: 1
+        // Follows the current value again after each write.
         property int value: dial.currentValue
         readonly property T.AbstractButton button: root._headerButton(dial.buttonIndex)
 
@@ -412,10 +413,11 @@ T.Control {
         Accessible.name: dial.name
         Accessible.focusable: true
         Accessible.focused: dial.button !== null && dial.button.activeFocus
+        onCurrentValueChanged: dial.value = dial.currentValue
         onValueChanged: {
             if (dial.value !== dial.currentValue) {
                 dial.valueWritten(dial.value);
-                dial.value = Qt.binding(() => dial.currentValue);
+                dial.value = dial.currentValue;
             }
         }
 

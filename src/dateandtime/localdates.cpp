@@ -6,6 +6,7 @@
 /*!
     \qmltype LocalDates
     \inqmlmodule org.vexal.plicoraaddons.dateandtime
+    \nativetype LocalDates
     \internal
     \brief The calendar fields of moments in local time.
 

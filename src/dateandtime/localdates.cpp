@@ -25,6 +25,13 @@ QDateTime local(const QDateTime &moment)
 {
     return moment.isValid() ? moment.toLocalTime() : QDateTime();
 }
+
+// A script counts years as astronomers do, 0 for 1 BC; the Gregorian
+// calendar of QDate has no year 0 and counts 1 BC as -1.
+int scriptYear(const QDate &date)
+{
+    return date.year() < 0 ? date.year() + 1 : date.year();
+}
 }
 
 LocalDates::LocalDates(QObject *parent)
@@ -34,7 +41,7 @@ LocalDates::LocalDates(QObject *parent)
 
 int LocalDates::fullYear(const QDateTime &moment) const
 {
-    return moment.isValid() ? local(moment).date().year() : 0;
+    return moment.isValid() ? scriptYear(local(moment).date()) : 0;
 }
 
 int LocalDates::month(const QDateTime &moment) const
@@ -80,7 +87,7 @@ int LocalDates::dayKey(const QDateTime &moment) const
         return 0;
     }
     const QDate date = local(moment).date();
-    return date.year() * 10000 + date.month() * 100 + date.day();
+    return scriptYear(date) * 10000 + date.month() * 100 + date.day();
 }
 
 QString LocalDates::format(const QDateTime &moment, const QString &format) const

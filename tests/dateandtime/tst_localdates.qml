@@ -52,6 +52,9 @@ Item {
                 { tag: "before 1970", moment: new Date(1969, 11, 31, 23, 59) },
                 { tag: "1900", moment: new Date(1900, 0, 1, 12) },
                 { tag: "year 99", moment: inYear(99, 6, 1, 12) },
+                { tag: "year 1", moment: inYear(1, 0, 1, 12) },
+                { tag: "year 0, 1 BC", moment: inYear(0, 11, 31, 12) },
+                { tag: "year -5, 6 BC", moment: inYear(-5, 2, 1, 12) },
                 { tag: "year 9999", moment: new Date(9999, 11, 31, 12) },
             ];
         }

@@ -2,7 +2,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQml
-import QtQml.Models
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import org.vexal.plicora as Plicora

@@ -104,7 +104,7 @@ T.Dialog {
             objectName: "cancelButton"
             text: i18ndc("plicora-addons6", "@action:button", "Cancel")
             icon.name: "dialog-cancel"
-            Controls.DialogButtonBox.buttonRole: Controls.DialogButtonBox.RejectRole
+            T.DialogButtonBox.buttonRole: T.DialogButtonBox.RejectRole
             // The box then rejects the dialog, which emits rejected and closes it.
             onClicked: root.cancelled()
         }
@@ -113,7 +113,7 @@ T.Dialog {
             objectName: "selectButton"
             text: i18ndc("plicora-addons6", "@action:button", "Select")
             icon.name: "dialog-ok-apply"
-            Controls.DialogButtonBox.buttonRole: Controls.DialogButtonBox.AcceptRole
+            T.DialogButtonBox.buttonRole: T.DialogButtonBox.AcceptRole
             // The box then accepts the dialog, which emits accepted and closes it.
             onClicked: root.value = picker.selectedDate
         }

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls as Controls
+import QtQuick.Controls.impl
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import org.vexal.plicora as Plicora
 
 /*!
@@ -48,13 +49,14 @@ RowLayout {
         if (count === 12 && modelData === 0) {
             return "12";
         }
-        const text = String(modelData);
+        const text = "" + modelData;
         return text.length < 2 ? "0" + text : text;
     }
 
     implicitWidth: Plicora.Units.gridUnit * 10
     implicitHeight: Plicora.Units.gridUnit * 5
 
+    onHoursChanged: hourWheel.value = root.hours
     Component.onCompleted: {
         if (root._isAmPm) {
             const pm = root.hours >= 12;
@@ -73,13 +75,23 @@ RowLayout {
         id: metrics
     }
 
-    component Wheel: Controls.Tumbler {
+    // A wheel laid out as every Qt Quick Controls style lays out its
+    // tumbler, with entries of the picker's own look. Built on the
+    // templates, whose types the QML compiler knows, where the style's type
+    // is chosen only at run time.
+    component Wheel: T.Tumbler {
         id: wheel
 
+        readonly property real _entryHeight: wheel.availableHeight / wheel.visibleItemCount
+
+        implicitWidth: Math.max(wheel.implicitBackgroundWidth + wheel.leftInset + wheel.rightInset,
+                                wheel.implicitContentWidth + wheel.leftPadding + wheel.rightPadding)
+        implicitHeight: Math.max(wheel.implicitBackgroundHeight + wheel.topInset + wheel.bottomInset,
+                                 wheel.implicitContentHeight + wheel.topPadding + wheel.bottomPadding)
         Layout.preferredHeight: Plicora.Units.gridUnit * 10
         visibleItemCount: 5
 
-        delegate: Controls.Label {
+        delegate: T.Label {
             id: entry
 
             required property var modelData
@@ -88,10 +100,13 @@ RowLayout {
                 ? metrics.font.pixelSize : metrics.font.pointSize * Screen.logicalPixelDensity * 25.4 / 72
 
             text: root.formatText(wheel.count, entry.modelData)
+            // The colour of the style's labels.
+            color: entry.palette.windowText
+            linkColor: entry.palette.link
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             font.pixelSize: Math.round(entry._defaultPixelSize * 1.25)
-            opacity: 1 - Math.abs(entry.Controls.Tumbler.displacement) / (wheel.visibleItemCount / 2)
+            opacity: 1 - Math.abs(entry.T.Tumbler.displacement) / (wheel.visibleItemCount / 2)
             Accessible.ignored: true
 
             Rectangle {
@@ -103,6 +118,27 @@ RowLayout {
                 visible: entry.index === wheel.currentIndex
             }
         }
+
+        // The styles' own view of a tumbler's entries, which holds the path
+        // view or list view that the tumbler drives; qmllint asks for one of
+        // those two directly.
+        // qmllint disable Quick.unexpected-var-type
+        contentItem: TumblerView {
+            implicitWidth: 60
+            implicitHeight: 200
+            model: wheel.model
+            delegate: wheel.delegate
+            path: Path {
+                startX: wheel.contentItem.width / 2
+                startY: -wheel._entryHeight / 2
+
+                PathLine {
+                    x: wheel.contentItem.width / 2
+                    y: (wheel.visibleItemCount + 1) * wheel._entryHeight - wheel._entryHeight / 2
+                }
+            }
+        }
+        // qmllint enable Quick.unexpected-var-type
     }
 
     Item {
@@ -112,7 +148,8 @@ RowLayout {
     Wheel {
         id: hourWheel
 
-        // The accessible value: assistive technology reads and writes it.
+        // The accessible value: assistive technology reads and writes it,
+        // and it follows the hours again after each write.
         property int value: root.hours
         readonly property int minimumValue: root._isAmPm ? 1 : 0
         readonly property int maximumValue: root._isAmPm ? 12 : 23
@@ -127,7 +164,7 @@ RowLayout {
         Accessible.onIncreaseAction: hourWheel.currentIndex = (hourWheel.currentIndex + 1) % hourWheel.count
         onValueChanged: {
             hourWheel.currentIndex = root._isAmPm && hourWheel.value === 12 ? 0 : hourWheel.value % hourWheel.count;
-            hourWheel.value = Qt.binding(() => root.hours);
+            hourWheel.value = root.hours;
         }
         onCurrentIndexChanged: {
             if (root._init) {
@@ -136,8 +173,13 @@ RowLayout {
         }
     }
 
-    Controls.Label {
+    T.Label {
+        id: separator
+
         text: i18ndc("plicora-addons6", "Time separator", ":")
+        // The colour of the style's labels.
+        color: separator.palette.windowText
+        linkColor: separator.palette.link
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         font.pointSize: metrics.font.pointSize * 1.3
@@ -147,6 +189,7 @@ RowLayout {
     Wheel {
         id: minuteWheel
 
+        // Follows the wheel again after each write.
         property int value: minuteWheel.currentIndex
         readonly property int minimumValue: 0
         readonly property int maximumValue: 59
@@ -161,10 +204,11 @@ RowLayout {
         onValueChanged: {
             if (minuteWheel.value !== minuteWheel.currentIndex) {
                 minuteWheel.currentIndex = ((minuteWheel.value % 60) + 60) % 60;
-                minuteWheel.value = Qt.binding(() => minuteWheel.currentIndex);
+                minuteWheel.value = minuteWheel.currentIndex;
             }
         }
         onCurrentIndexChanged: {
+            minuteWheel.value = minuteWheel.currentIndex;
             if (root._init) {
                 root.minutes = minuteWheel.currentIndex;
             }

@@ -44,17 +44,21 @@ T.Dialog {
     // engine answers the hour before, on the day before at midnight: the time
     // then moves on by the length of the change, and the day stays.
     function _withTime(day: date, hours: int, minutes: int): date {
-        const result = new Date(day.getFullYear(), day.getMonth(), day.getDate(), hours, minutes,
-                                day.getSeconds(), day.getMilliseconds());
-        const noon = new Date(day.getFullYear(), day.getMonth(), day.getDate(), 12);
-        if (result.getDate() !== noon.getDate() || result.getHours() !== hours) {
-            result.setTime(result.getTime() + (result.getTimezoneOffset() - noon.getTimezoneOffset()) * 60000);
+        const year = LocalDates.fullYear(day);
+        const month = LocalDates.month(day);
+        const date = LocalDates.day(day);
+        const result = new Date(year, month, date, hours, minutes, LocalDates.seconds(day), LocalDates.milliseconds(day));
+        const noon = new Date(year, month, date, 12);
+        if (LocalDates.day(result) !== LocalDates.day(noon) || LocalDates.hours(result) !== hours) {
+            return new Date(+result + (LocalDates.timezoneOffset(result) - LocalDates.timezoneOffset(noon)) * 60000);
         }
         return result;
     }
 
     function _follow(): void {
-        if (!isNaN(root._value.getTime())) {
+        // An invalid date's time value is NaN, the one number unequal to itself.
+        const time = +root._value;
+        if (time === time) {
             root._value = root._withTime(root._value, picker.hours, picker.minutes);
         }
     }
@@ -88,15 +92,19 @@ T.Dialog {
     contentItem: TimePicker {
         id: picker
 
-        readonly property var _window: applicationWindow()
+        // The width of the application's window, or -1 without one.
+        readonly property real _windowWidth: {
+            const window = applicationWindow();
+            return window ? window.width : -1;
+        }
 
         objectName: "timePicker"
         // As wide as the window, less the popup's own padding and a margin, so that the popup fits in it.
-        implicitWidth: picker._window
-            ? Math.max(Plicora.Units.gridUnit * 10, picker._window.width - root.leftPadding - root.rightPadding - 2 * Plicora.Units.gridUnit)
+        implicitWidth: picker._windowWidth >= 0
+            ? Math.max(Plicora.Units.gridUnit * 10, picker._windowWidth - root.leftPadding - root.rightPadding - 2 * Plicora.Units.gridUnit)
             : Plicora.Units.gridUnit * 10
-        hours: root.value.getHours()
-        minutes: root.value.getMinutes()
+        hours: LocalDates.hours(root.value)
+        minutes: LocalDates.minutes(root.value)
         focus: true
         onHoursChanged: root._follow()
         onMinutesChanged: root._follow()
@@ -109,7 +117,7 @@ T.Dialog {
             objectName: "cancelButton"
             text: i18ndc("plicora-addons6", "@action:button", "Cancel")
             icon.name: "dialog-cancel"
-            Controls.DialogButtonBox.buttonRole: Controls.DialogButtonBox.RejectRole
+            T.DialogButtonBox.buttonRole: T.DialogButtonBox.RejectRole
             // The box then rejects the dialog, which closes it.
             onClicked: root.cancelled()
         }
@@ -118,7 +126,7 @@ T.Dialog {
             objectName: "selectButton"
             text: i18ndc("plicora-addons6", "@action:button", "Select")
             icon.name: "dialog-ok-apply"
-            Controls.DialogButtonBox.buttonRole: Controls.DialogButtonBox.AcceptRole
+            T.DialogButtonBox.buttonRole: T.DialogButtonBox.AcceptRole
             // The box then accepts the dialog, which emits accepted and closes it.
             onClicked: root.value = root._value
         }

@@ -3,6 +3,7 @@
 
 #include "androidintegration.h"
 #include "infinitecalendarviewmodel.h"
+#include "localdates.h"
 #include "monthmodel.h"
 #include "yearmodel.h"
 
@@ -35,5 +36,12 @@ struct AndroidIntegrationTypeInfo {
     Q_GADGET
     QML_FOREIGN(PlicoraAddonsDateAndTime::AndroidIntegration)
     QML_NAMED_ELEMENT(AndroidIntegration)
+    QML_SINGLETON
+};
+
+struct LocalDatesTypeInfo {
+    Q_GADGET
+    QML_FOREIGN(LocalDates)
+    QML_NAMED_ELEMENT(LocalDates)
     QML_SINGLETON
 };

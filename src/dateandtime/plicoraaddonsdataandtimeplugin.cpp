@@ -2,6 +2,7 @@
 
 #include "androidintegration.h"
 #include "infinitecalendarviewmodel.h"
+#include "localdates.h"
 #include "monthmodel.h"
 #include "yearmodel.h"
 
@@ -24,6 +25,10 @@ void PlicoraAddonsDataAndTimePlugin::registerTypes(const char *uri)
     qmlRegisterType<YearModel>(uri, 1, 0, "YearModel");
     qmlRegisterType<MonthModel>(uri, 1, 0, "MonthModel");
     qmlRegisterType<InfiniteCalendarViewModel>(uri, 1, 0, "InfiniteCalendarViewModel");
+    // The calendar fields of dates for the pickers' QML; one object per engine.
+    qmlRegisterSingletonType<LocalDates>(uri, 1, 0, "LocalDates", [](QQmlEngine *, QJSEngine *) -> QObject * {
+        return new LocalDates;
+    });
     // One object for the process: every engine gets it, and none may delete it.
     qmlRegisterSingletonType<PlicoraAddonsDateAndTime::AndroidIntegration>(uri, 1, 0, "AndroidIntegration", [](QQmlEngine *, QJSEngine *) -> QObject * {
         PlicoraAddonsDateAndTime::AndroidIntegration *integration = &PlicoraAddonsDateAndTime::AndroidIntegration::instance();

@@ -2,7 +2,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQml
-import QtQuick.Controls as Controls
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import org.vexal.plicora as Plicora
@@ -36,11 +35,11 @@ T.Control {
     /*! The selected date; it decides which pages are shown. */
     property date selectedDate: new Date()
     /*! The selected date's full year. */
-    readonly property int year: root.selectedDate.getFullYear()
+    readonly property int year: LocalDates.fullYear(root.selectedDate)
     /*! The selected date's month, 0 to 11. */
-    readonly property int month: root.selectedDate.getMonth()
+    readonly property int month: LocalDates.month(root.selectedDate)
     /*! The selected date's day of the month. */
-    readonly property int day: root.selectedDate.getDate()
+    readonly property int day: LocalDates.day(root.selectedDate)
     /*! Whether the page of days is offered; clearing it turns the picker to the page of months. */
     property bool showDays: true
     /*! The earliest date that can be picked, inclusive; an invalid date sets no limit. */
@@ -56,11 +55,13 @@ T.Control {
     readonly property bool _hasMinimum: root._isLimit(root.minimumDate)
     readonly property bool _hasMaximum: root._isLimit(root.maximumDate)
     // The limits of the months and years pages, widened to whole months and years.
-    readonly property date _monthsMinimum: root._hasMinimum ? root._startOfDay(root.minimumDate.getFullYear(), root.minimumDate.getMonth(), 0) : new Date(NaN)
-    readonly property date _monthsMaximum: root._hasMaximum ? root._startOfDay(root.maximumDate.getFullYear(), root.maximumDate.getMonth() + 1, 0) : new Date(NaN)
-    readonly property date _yearsMinimum: root._hasMinimum ? root._startOfDay(root.minimumDate.getFullYear() - 1, 11, 31) : new Date(NaN)
-    readonly property date _yearsMaximum: root._hasMaximum ? root._startOfDay(root.maximumDate.getFullYear(), 11, 31) : new Date(NaN)
+    readonly property date _monthsMinimum: root._hasMinimum ? root._startOfDay(LocalDates.fullYear(root.minimumDate), LocalDates.month(root.minimumDate), 0) : new Date(NaN)
+    readonly property date _monthsMaximum: root._hasMaximum ? root._startOfDay(LocalDates.fullYear(root.maximumDate), LocalDates.month(root.maximumDate) + 1, 0) : new Date(NaN)
+    readonly property date _yearsMinimum: root._hasMinimum ? root._startOfDay(LocalDates.fullYear(root.minimumDate) - 1, 11, 31) : new Date(NaN)
+    readonly property date _yearsMaximum: root._hasMaximum ? root._startOfDay(LocalDates.fullYear(root.maximumDate), 11, 31) : new Date(NaN)
     readonly property date _today: new Date()
+    // The selected calendar day as one number, which the day cells compare with their own.
+    readonly property int _selectedKey: LocalDates.dayKey(root.selectedDate)
 
     /*! Brings all three pages to \a date, clamped to the limits; the selected date stays as it is. */
     function setToDate(date: date): void {
@@ -70,12 +71,12 @@ T.Control {
         root._settingDate = true;
         const target = root._clamped(date);
         const targetKey = root._dayKey(target);
-        const targetYear = target.getFullYear();
+        const targetYear = LocalDates.fullYear(target);
 
         // Rows of the months page lie a year apart, those of the years page ten years.
-        const monthsCurrentYear = root._rowStart(monthsModel, monthsView.currentIndex).getFullYear();
+        const monthsCurrentYear = LocalDates.fullYear(root._rowStart(monthsModel, monthsView.currentIndex));
         let monthsTarget = monthsView.currentIndex + targetYear - monthsCurrentYear;
-        const yearsCurrentYear = root._rowStart(yearsModel, yearsView.currentIndex).getFullYear();
+        const yearsCurrentYear = LocalDates.fullYear(root._rowStart(yearsModel, yearsView.currentIndex));
         let yearsTarget = yearsView.currentIndex + Math.floor((targetYear + 1 - yearsCurrentYear) / 12);
         // Counting twelve years a row goes astray over many decades: then the row whose twelve years hold the date.
         const yearsTargetStart = yearsCurrentYear + 10 * (yearsTarget - yearsView.currentIndex);
@@ -107,7 +108,7 @@ T.Control {
             monthsTarget = 0;
         }
         if (root._dayKey(monthsFirst) < targetKey && monthsTarget === 0) {
-            monthsTarget = targetYear - monthsFirst.getFullYear() + 1;
+            monthsTarget = targetYear - LocalDates.fullYear(monthsFirst) + 1;
         }
         let monthsLast = root._rowStart(monthsModel, monthsModel.rowCount() - 2);
         while (root._dayKey(monthsLast) <= targetKey && root._grow(monthsModel, true)) {
@@ -122,10 +123,10 @@ T.Control {
         if (yearsTarget === 0 && root._dayKey(yearsFirst) < targetKey) {
             // Row 1 starts before the date; each row shows its start year and
             // the eleven after it, the decade it stands for in the middle.
-            yearsTarget = 1 + Math.max(0, Math.floor((targetYear - 1 - yearsFirst.getFullYear()) / 10));
+            yearsTarget = 1 + Math.max(0, Math.floor((targetYear - 1 - LocalDates.fullYear(yearsFirst)) / 10));
         }
         let yearsLast = root._rowStart(yearsModel, yearsModel.rowCount() - 1);
-        while (yearsLast.getFullYear() <= targetYear && root._grow(yearsModel, true)) {
+        while (LocalDates.fullYear(yearsLast) <= targetYear && root._grow(yearsModel, true)) {
             yearsLast = root._rowStart(yearsModel, yearsModel.rowCount() - 1);
         }
 
@@ -179,12 +180,13 @@ T.Control {
 
     // A limit is set when its time value is a number other than 0.
     function _isLimit(limit: date): bool {
-        const time = limit.getTime();
-        return !isNaN(time) && time !== 0;
+        // An invalid date's time value is NaN, the one number unequal to itself.
+        const time = +limit;
+        return time === time && time !== 0;
     }
 
     function _dayKey(moment: date): int {
-        return moment.getFullYear() * 10000 + (moment.getMonth() + 1) * 100 + moment.getDate();
+        return LocalDates.dayKey(moment);
     }
 
     // The first moment of a calendar day; a day or month beyond its range
@@ -194,9 +196,9 @@ T.Control {
     // then begins when the clock resumes.
     function _startOfDay(year: int, month: int, day: int): date {
         const noon = new Date(year, month, day, 12);
-        const start = new Date(noon.getFullYear(), noon.getMonth(), noon.getDate());
-        if (start.getDate() !== noon.getDate()) {
-            start.setTime(start.getTime() + (start.getTimezoneOffset() - noon.getTimezoneOffset()) * 60000);
+        const start = new Date(LocalDates.fullYear(noon), LocalDates.month(noon), LocalDates.day(noon));
+        if (LocalDates.day(start) !== LocalDates.day(noon)) {
+            return new Date(+start + (LocalDates.timezoneOffset(start) - LocalDates.timezoneOffset(noon)) * 60000);
         }
         return start;
     }
@@ -212,7 +214,7 @@ T.Control {
     }
 
     function _monthsBetween(from: date, to: date): int {
-        return (to.getFullYear() - from.getFullYear()) * 12 + to.getMonth() - from.getMonth();
+        return (LocalDates.fullYear(to) - LocalDates.fullYear(from)) * 12 + LocalDates.month(to) - LocalDates.month(from);
     }
 
     function _bounded(index: int, count: int): int {
@@ -284,7 +286,7 @@ T.Control {
     T.Action {
         id: dayAction
 
-        text: root.day.toString()
+        text: "" + root.day
         checkable: true
         checked: swipeView.currentIndex === 0
         enabled: root.showDays
@@ -295,7 +297,7 @@ T.Control {
     T.Action {
         id: monthAction
 
-        text: root.selectedDate.toLocaleDateString(Qt.locale(), "MMMM")
+        text: LocalDates.format(root.selectedDate, "MMMM")
         checkable: true
         checked: swipeView.currentIndex === 1
         T.ActionGroup.group: pageGroup
@@ -305,7 +307,7 @@ T.Control {
     T.Action {
         id: yearAction
 
-        text: root.year.toString()
+        text: "" + root.year
         checkable: true
         checked: swipeView.currentIndex === 2
         T.ActionGroup.group: pageGroup
@@ -398,6 +400,7 @@ T.Control {
         required property int minimumValue
         required property int maximumValue
         readonly property int stepSize: 1
+        // Follows the current value again after each write.
         property int value: dial.currentValue
         readonly property T.AbstractButton button: root._headerButton(dial.buttonIndex)
 
@@ -409,10 +412,11 @@ T.Control {
         Accessible.name: dial.name
         Accessible.focusable: true
         Accessible.focused: dial.button !== null && dial.button.activeFocus
+        onCurrentValueChanged: dial.value = dial.currentValue
         onValueChanged: {
             if (dial.value !== dial.currentValue) {
                 dial.valueWritten(dial.value);
-                dial.value = Qt.binding(() => dial.currentValue);
+                dial.value = dial.currentValue;
             }
         }
 
@@ -442,10 +446,10 @@ T.Control {
         buttonIndex: 0
         name: i18nd("plicora-addons6", "Day")
         currentValue: root.day
-        minimumValue: root._hasMinimum && root.year === root.minimumDate.getFullYear()
-                      && root.month === root.minimumDate.getMonth() ? root.minimumDate.getDate() : 1
-        maximumValue: root._hasMaximum && root.year === root.maximumDate.getFullYear()
-                      && root.month === root.maximumDate.getMonth() ? root.maximumDate.getDate() : 31
+        minimumValue: root._hasMinimum && root.year === LocalDates.fullYear(root.minimumDate)
+                      && root.month === LocalDates.month(root.minimumDate) ? LocalDates.day(root.minimumDate) : 1
+        maximumValue: root._hasMaximum && root.year === LocalDates.fullYear(root.maximumDate)
+                      && root.month === LocalDates.month(root.maximumDate) ? LocalDates.day(root.maximumDate) : 31
         onValueWritten: value => root.selectedDate = root._startOfDay(root.year, root.month, value)
     }
     HeaderDial {
@@ -453,8 +457,8 @@ T.Control {
         buttonIndex: 1
         name: i18nd("plicora-addons6", "Month")
         currentValue: root.month + 1
-        minimumValue: root._hasMinimum && root.year === root.minimumDate.getFullYear() ? root.minimumDate.getMonth() + 1 : 1
-        maximumValue: root._hasMaximum && root.year === root.maximumDate.getFullYear() ? root.maximumDate.getMonth() + 1 : 12
+        minimumValue: root._hasMinimum && root.year === LocalDates.fullYear(root.minimumDate) ? LocalDates.month(root.minimumDate) + 1 : 1
+        maximumValue: root._hasMaximum && root.year === LocalDates.fullYear(root.maximumDate) ? LocalDates.month(root.maximumDate) + 1 : 12
         onValueWritten: value => root.selectedDate = root._startOfDay(root.year, value - 1, root.day)
     }
     HeaderDial {
@@ -462,8 +466,8 @@ T.Control {
         buttonIndex: 2
         name: i18nd("plicora-addons6", "Year")
         currentValue: root.year
-        minimumValue: root._hasMinimum ? root.minimumDate.getFullYear() : -9999
-        maximumValue: root._hasMaximum ? root.maximumDate.getFullYear() : 9999
+        minimumValue: root._hasMinimum ? LocalDates.fullYear(root.minimumDate) : -9999
+        maximumValue: root._hasMaximum ? LocalDates.fullYear(root.maximumDate) : 9999
         onValueWritten: value => root.selectedDate = root._startOfDay(value, root.month, root.day)
     }
 
@@ -502,10 +506,17 @@ T.Control {
             }
         }
 
-        Controls.SwipeView {
+        // The pages slide as in every Qt Quick Controls style's swipe view;
+        // built on the template, whose type the QML compiler knows, where the
+        // style's type is chosen only at run time.
+        T.SwipeView {
             id: swipeView
 
             objectName: "pages"
+            implicitWidth: Math.max(swipeView.implicitBackgroundWidth + swipeView.leftInset + swipeView.rightInset,
+                                    swipeView.contentWidth + swipeView.leftPadding + swipeView.rightPadding)
+            implicitHeight: Math.max(swipeView.implicitBackgroundHeight + swipeView.topInset + swipeView.bottomInset,
+                                     swipeView.contentHeight + swipeView.topPadding + swipeView.bottomPadding)
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
@@ -513,6 +524,22 @@ T.Control {
             padding: 0
             focusPolicy: Qt.NoFocus
             activeFocusOnTab: false
+
+            contentItem: ListView {
+                model: swipeView.contentModel
+                interactive: swipeView.interactive
+                currentIndex: swipeView.currentIndex
+                focus: swipeView.focus
+                spacing: swipeView.spacing
+                orientation: swipeView.orientation
+                snapMode: ListView.SnapOneItem
+                boundsBehavior: Flickable.StopAtBounds
+                highlightRangeMode: ListView.StrictlyEnforceRange
+                preferredHighlightBegin: 0
+                preferredHighlightEnd: 0
+                highlightMoveDuration: 250
+                maximumFlickVelocity: 4 * (swipeView.orientation === Qt.Horizontal ? swipeView.width : swipeView.height)
+            }
 
             DatePathView {
                 id: daysView
@@ -524,7 +551,7 @@ T.Control {
                     if (!root._settingDate && root._complete && root.showDays && swipeView.currentIndex === 0) {
                         const first = root._rowFirstDay(daysView.currentIndex);
                         if (first !== null) {
-                            root.selectedDate = root._startOfDay(first.getFullYear(), first.getMonth(), root.day);
+                            root.selectedDate = root._startOfDay(LocalDates.fullYear(first), LocalDates.month(first), root.day);
                         }
                     }
                     root._extend(daysView, daysModel);
@@ -567,8 +594,8 @@ T.Control {
                         sourceComponent: GridLayout {
                             id: dayGrid
 
-                            readonly property int _gridYear: daysPage.firstDay.getFullYear()
-                            readonly property int _gridMonth: daysPage.firstDay.getMonth()
+                            readonly property int _gridYear: LocalDates.fullYear(daysPage.firstDay)
+                            readonly property int _gridMonth: LocalDates.month(daysPage.firstDay)
                             readonly property bool _selectedHere: root.year === dayGrid._gridYear && root.month === dayGrid._gridMonth
 
                             objectName: "dayGrid"
@@ -593,12 +620,17 @@ T.Control {
                             Repeater {
                                 model: monthModel.weekDays
 
-                                delegate: Controls.Label {
+                                delegate: T.Label {
+                                    id: weekDay
+
                                     required property string modelData
 
                                     Layout.fillWidth: true
                                     Layout.fillHeight: true
-                                    text: modelData
+                                    text: weekDay.modelData
+                                    // The colour of the style's labels.
+                                    color: weekDay.palette.windowText
+                                    linkColor: weekDay.palette.link
                                     horizontalAlignment: Text.AlignHCenter
                                     verticalAlignment: Text.AlignVCenter
                                     leftPadding: Plicora.Units.mediumSpacing
@@ -619,9 +651,7 @@ T.Control {
                                     required property bool isToday
                                     required property bool sameMonth
                                     required property int dayNumber
-                                    readonly property bool _isSelected: dayCell.date.getFullYear() === root.year
-                                                                        && dayCell.date.getMonth() === root.month
-                                                                        && dayCell.date.getDate() === root.day
+                                    readonly property bool _isSelected: LocalDates.dayKey(dayCell.date) === root._selectedKey
 
                                     objectName: "dayCell"
                                     repeater: dayRepeater
@@ -634,7 +664,7 @@ T.Control {
                                     _preferred: dayCell._isSelected && dayCell.sameMonth
                                     _gridHasPreferred: dayGrid._selectedHere
                                     horizontalPadding: 0
-                                    text: dayCell.dayNumber.toString()
+                                    text: "" + dayCell.dayNumber
                                     highlighted: dayCell.isToday
                                     // Today and the selected day share the tint; the bold figure tells today.
                                     font.bold: dayCell.isToday
@@ -643,7 +673,7 @@ T.Control {
                                     background.visible: dayCell.sameMonth
                                     opacity: dayCell.sameMonth && dayCell.inScope ? 1 : 0.6
                                     T.ButtonGroup.group: dayGroup
-                                    Accessible.name: dayCell.date.toLocaleDateString(Qt.locale(), Locale.ShortFormat)
+                                    Accessible.name: LocalDates.shortDate(dayCell.date)
                                     onClicked: {
                                         root.selectedDate = dayCell.date;
                                         root.datePicked(dayCell.date);
@@ -663,7 +693,7 @@ T.Control {
                 onCurrentIndexChanged: {
                     if (!root._settingDate && root._complete && swipeView.currentIndex === 1) {
                         const start = root._rowStart(monthsModel, monthsView.currentIndex);
-                        root.selectedDate = root._startOfDay(start.getFullYear(), root.month, root.day);
+                        root.selectedDate = root._startOfDay(LocalDates.fullYear(start), root.month, root.day);
                     }
                     root._extend(monthsView, monthsModel);
                 }
@@ -696,7 +726,7 @@ T.Control {
                         sourceComponent: GridLayout {
                             id: monthGrid
 
-                            readonly property int _gridYear: monthsPage.startDate.getFullYear()
+                            readonly property int _gridYear: LocalDates.fullYear(monthsPage.startDate)
 
                             objectName: "monthGrid"
                             columns: 3
@@ -732,12 +762,12 @@ T.Control {
                                     _preferred: monthCell._isSelected
                                     _gridHasPreferred: root.year === monthGrid._gridYear
                                     horizontalPadding: monthCell.padding * 2
-                                    text: Qt.locale().standaloneMonthName(monthCell.index, Locale.LongFormat)
-                                    highlighted: root._today.getFullYear() === monthGrid._gridYear && root._today.getMonth() === monthCell.index
+                                    text: LocalDates.standaloneMonthName(monthCell.index)
+                                    highlighted: LocalDates.fullYear(root._today) === monthGrid._gridYear && LocalDates.month(root._today) === monthCell.index
                                     checkable: true
                                     checked: monthCell._isSelected
                                     T.ButtonGroup.group: monthGroup
-                                    Accessible.name: monthCell.date.toLocaleDateString(Qt.locale(), "MMMM yyyy")
+                                    Accessible.name: LocalDates.format(monthCell.date, "MMMM yyyy")
                                     onClicked: {
                                         root.selectedDate = monthCell.date;
                                         root.datePicked(monthCell.date);
@@ -760,7 +790,7 @@ T.Control {
                 onCurrentIndexChanged: {
                     if (!root._settingDate && root._complete && swipeView.currentIndex === 2) {
                         const start = root._rowStart(yearsModel, yearsView.currentIndex);
-                        root.selectedDate = root._startOfDay(start.getFullYear() + 1, root.month, root.day);
+                        root.selectedDate = root._startOfDay(LocalDates.fullYear(start) + 1, root.month, root.day);
                     }
                     root._extend(yearsView, yearsModel);
                 }
@@ -793,7 +823,7 @@ T.Control {
                         sourceComponent: GridLayout {
                             id: yearGrid
 
-                            readonly property int _startYear: yearsPage.startDate.getFullYear()
+                            readonly property int _startYear: LocalDates.fullYear(yearsPage.startDate)
                             readonly property bool _selectedHere: root.year >= yearGrid._startYear && root.year < yearGrid._startYear + 12
 
                             objectName: "yearGrid"
@@ -830,8 +860,8 @@ T.Control {
                                     _preferred: root.year === yearCell._year
                                     _gridHasPreferred: yearGrid._selectedHere
                                     horizontalPadding: yearCell.padding * 2
-                                    text: yearCell._year.toString()
-                                    highlighted: root._today.getFullYear() === yearCell._year
+                                    text: "" + yearCell._year
+                                    highlighted: LocalDates.fullYear(root._today) === yearCell._year
                                     checkable: true
                                     checked: root.year === yearCell._year
                                     opacity: Math.floor(yearCell._year / 10) === Math.floor(root.year / 10) ? 1 : 0.7

@@ -5,6 +5,7 @@ import QtQuick.Layouts
 import QtQuick.Templates as T
 import org.vexal.plicora as Plicora
 import org.vexal.plicoraaddons.delegates as Delegates
+import org.vexal.plicoraaddons.dateandtime
 
 /*!
     \qmltype DatePickerDelegate
@@ -69,13 +70,14 @@ Delegates.RoundedItemDelegate {
 
     // A limit is set when its time value is a number other than 0.
     function _isLimit(limit: date): bool {
-        const time = limit.getTime();
-        return !isNaN(time) && time !== 0;
+        // An invalid date's time value is NaN, the one number unequal to itself.
+        const time = +limit;
+        return time === time && time !== 0;
     }
 
     // The calendar day of a moment, as one comparable number.
     function _dayKey(moment: date): int {
-        return moment.getFullYear() * 10000 + (moment.getMonth() + 1) * 100 + moment.getDate();
+        return LocalDates.dayKey(moment);
     }
 
     function _cell(i: int): var {

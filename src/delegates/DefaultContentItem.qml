@@ -64,7 +64,6 @@ RowLayout {
         id: label
 
         Layout.fillWidth: true
-        Layout.preferredWidth: label.implicitWidth
         visible: root.itemDelegate.text.length > 0 && root.itemDelegate.display !== T.AbstractButton.IconOnly
         text: root.itemDelegate.text
         font: root.itemDelegate.font

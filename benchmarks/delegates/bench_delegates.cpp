@@ -57,6 +57,19 @@ ListView {
 )";
 }
 
+// The framework chooses the icon theme the first time one of its icons is
+// made. Doing that before anything is measured lets both delegates draw the
+// same icon from the same theme; without it the plain delegate would search
+// the platform's bare theme for an icon it lacks, on every row, and measure
+// the file system rather than the delegate.
+bool chooseFrameworkIconTheme(QQmlEngine &engine)
+{
+    QQmlComponent component(&engine);
+    component.setData("import org.vexal.plicora\nIcon { source: \"document-open\" }\n", QUrl(u"icontheme.qml"_s));
+    std::unique_ptr<QObject> icon(component.create());
+    return icon != nullptr;
+}
+
 struct Variant {
     const char *name;
     bool rounded;
@@ -78,6 +91,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         m_engine.addImportPath(QStringLiteral(PLICORA_QML_DIR));
+        QVERIFY(chooseFrameworkIconTheme(m_engine));
         m_window.resize(400, 600);
         m_window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&m_window));
@@ -171,6 +185,9 @@ int measureVariant(const QByteArray &name)
     }
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral(PLICORA_QML_DIR));
+    if (!chooseFrameworkIconTheme(engine)) {
+        return 1;
+    }
     QQuickWindow window;
     window.resize(400, 600);
     window.show();

@@ -49,26 +49,21 @@ RowLayout {
     Plicora.Icon {
         id: icon
 
-        readonly property string _name: root.itemDelegate.icon.name
-        readonly property url _source: root.itemDelegate.icon.source
-        readonly property string _sourceText: _source
+        // The name when there is one, else the source: what the icon draws.
+        readonly property string _shown: root.itemDelegate.icon.name.length > 0 ? root.itemDelegate.icon.name : root.itemDelegate.icon.source
 
-        Layout.alignment: Qt.AlignVCenter
+        // The implicit size is the preferred size in the row, so the icon needs no layout attachment.
         // The library sets both sides alike; a caller's rectangular icon keeps its proportions swapped.
-        Layout.preferredWidth: root.itemDelegate.icon.height
-        Layout.preferredHeight: root.itemDelegate.icon.width
-        visible: _name.length > 0 || _sourceText.length > 0
-        source: _name.length > 0 ? _name : _source
+        implicitWidth: root.itemDelegate.icon.height
+        implicitHeight: root.itemDelegate.icon.width
+        visible: icon._shown.length > 0
+        source: icon._shown
     }
 
     Text {
         id: label
 
-        readonly property real _trailingRoom: (root.itemDelegate.indicator ? root.itemDelegate.indicator.width : 0)
-                                              + root.itemDelegate.spacing
-
         Layout.fillWidth: true
-        Layout.alignment: Qt.AlignVCenter
         visible: root.itemDelegate.text.length > 0 && root.itemDelegate.display !== T.AbstractButton.IconOnly
         text: root.itemDelegate.text
         font: root.itemDelegate.font
@@ -77,8 +72,9 @@ RowLayout {
         elide: Text.ElideRight
         horizontalAlignment: Text.AlignLeft
         verticalAlignment: Text.AlignVCenter
-        leftPadding: root.itemDelegate.mirrored ? _trailingRoom : 0
-        rightPadding: root.itemDelegate.mirrored ? 0 : _trailingRoom
+        // Room for the indicator on the trailing side.
+        leftPadding: root.itemDelegate.mirrored ? (root.itemDelegate.indicator ? root.itemDelegate.indicator.width : 0) + root.itemDelegate.spacing : 0
+        rightPadding: root.itemDelegate.mirrored ? 0 : (root.itemDelegate.indicator ? root.itemDelegate.indicator.width : 0) + root.itemDelegate.spacing
         Accessible.ignored: true
     }
 }

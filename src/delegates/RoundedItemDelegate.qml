@@ -108,14 +108,15 @@ T.ItemDelegate {
     }
 
     background: Rectangle {
-        readonly property bool _tinted: delegate.highlighted || delegate.checked || delegate.pressed || delegate.visualFocus
-        // The delegate's theme, which the background's would only repeat.
-        readonly property color _base: _tinted
-            ? Plicora.ColorUtils.tintWithAlpha(delegate.Plicora.Theme.backgroundColor, delegate.Plicora.Theme.highlightColor, 0.3)
-            : delegate.Plicora.Theme.backgroundColor
-
         radius: 5
-        color: delegate.hovered ? Plicora.ColorUtils.tintWithAlpha(_base, delegate.Plicora.Theme.textColor, 0.1) : _base
+        // The colour of the delegate's state, in the delegate's theme (the background's would only repeat it).
+        color: {
+            const theme = delegate.Plicora.Theme;
+            const base = delegate.highlighted || delegate.checked || delegate.pressed || delegate.visualFocus
+                ? Plicora.ColorUtils.tintWithAlpha(theme.backgroundColor, theme.highlightColor, 0.3)
+                : theme.backgroundColor;
+            return delegate.hovered ? Plicora.ColorUtils.tintWithAlpha(base, theme.textColor, 0.1) : base;
+        }
         border.width: delegate.visualFocus || delegate.activeFocus ? 1 : 0
         border.color: delegate.Plicora.Theme.highlightColor
 

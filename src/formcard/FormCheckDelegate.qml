@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 import QtQuick
-import QtQuick.Controls as Controls
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import org.vexal.plicora as Plicora
@@ -113,8 +112,15 @@ T.CheckDelegate {
             gap: root.leadingPadding
         }
 
-        Controls.CheckBox {
+        // The template, sized as the styles size their check box less their
+        // side padding, so that the indicator lines up with the text of the
+        // card's other rows: their indicator and text would both be replaced.
+        T.CheckBox {
             id: checkBoxItem
+
+            verticalPadding: 6
+            implicitWidth: checkBoxItem.implicitContentWidth
+            implicitHeight: checkBoxItem.implicitIndicatorHeight + checkBoxItem.topPadding + checkBoxItem.bottomPadding
 
             // Legible in every style and scheme.
             indicator: FormCheckIndicator { control: checkBoxItem }

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 import QtQuick
-import QtQuick.Controls as Controls
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import org.vexal.plicora as Plicora
@@ -86,8 +85,15 @@ T.RadioDelegate {
             gap: root.leadingPadding
         }
 
-        Controls.RadioButton {
+        // The template, sized as the styles size their radio button less their
+        // side padding, so that the indicator lines up with the text of the
+        // card's other rows: their indicator and text would both be replaced.
+        T.RadioButton {
             id: radioButtonItem
+
+            verticalPadding: 6
+            implicitWidth: radioButtonItem.implicitContentWidth
+            implicitHeight: radioButtonItem.implicitIndicatorHeight + radioButtonItem.topPadding + radioButtonItem.bottomPadding
 
             // Legible in every style and scheme.
             indicator: FormRadioIndicator { control: radioButtonItem }

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 import QtQuick
-import QtQuick.Controls as Controls
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import org.vexal.plicora as Plicora
@@ -94,15 +93,20 @@ T.SwitchDelegate {
             descriptionAccessible: false
         }
 
-        Controls.Switch {
+        // The template, sized as the styles size their switch: their
+        // indicator and text would both be replaced here.
+        T.Switch {
             id: switchItem
+
+            padding: 6
+            implicitWidth: switchItem.implicitContentWidth + switchItem.leftPadding + switchItem.rightPadding
+            implicitHeight: switchItem.implicitIndicatorHeight + switchItem.topPadding + switchItem.bottomPadding
 
             // Legible in every style and scheme.
             indicator: FormSwitchIndicator { control: switchItem }
             // Only shows the row's state; see FormIndicatorContent.
             contentItem: FormIndicatorContent {
                 row: root
-                atStart: false
             }
             Layout.leftMargin: Plicora.Units.largeSpacing + Plicora.Units.smallSpacing
         }

@@ -9,22 +9,18 @@ import QtQuick.Templates as T
     \brief The empty text item of the check box, radio button or switch
     drawn in a toggle row, which makes that control a mirror of the row.
 
-    Given as the \c contentItem of the style's control, it sizes the control
+    Given as the \c contentItem of the row's control, it sizes the control
     to its indicator and keeps the control showing \c row's state (\c checked,
     and for a check box \c checkState and \c tristate). The control takes no
     focus, lets presses through to the row, whose template changes the
     state and emits the row's signals, and is hidden from assistive
-    technology, where the row speaks for it. A control at the start of its
-    row (\c atStart) drops the style's side padding, so that its indicator
-    lines up with the text of the card's other rows.
+    technology, where the row speaks for it.
 */
 Item {
     id: root
 
     /*! \internal The toggle row whose state the control shows. */
     required property T.AbstractButton row
-    /*! \internal Whether the control opens its row. */
-    property bool atStart: true
 
     readonly property T.AbstractButton _control: root.parent as T.AbstractButton
     readonly property T.CheckDelegate _checkRow: root.row as T.CheckDelegate
@@ -50,10 +46,6 @@ Item {
         control.focusPolicy = Qt.NoFocus;
         control.containmentMask = root._noInput;
         control.Accessible.ignored = true;
-        if (root.atStart) {
-            control.leftPadding = 0;
-            control.rightPadding = 0;
-        }
         root._showState();
     }
     on_CheckedChanged: root._showState()

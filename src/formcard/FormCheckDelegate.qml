@@ -123,7 +123,7 @@ T.CheckDelegate {
             implicitHeight: checkBoxItem.implicitIndicatorHeight + checkBoxItem.topPadding + checkBoxItem.bottomPadding
 
             // Legible in every style and scheme.
-            indicator: FormCheckIndicator { control: checkBoxItem }
+            indicator: FormCheckIndicator { control: checkBoxItem; row: root }
             // Only shows the row's state; see FormIndicatorContent.
             contentItem: FormIndicatorContent {
                 row: root

@@ -96,7 +96,7 @@ T.RadioDelegate {
             implicitHeight: radioButtonItem.implicitIndicatorHeight + radioButtonItem.topPadding + radioButtonItem.bottomPadding
 
             // Legible in every style and scheme.
-            indicator: FormRadioIndicator { control: radioButtonItem }
+            indicator: FormRadioIndicator { control: radioButtonItem; row: root }
             // Only shows the row's state; see FormIndicatorContent.
             contentItem: FormIndicatorContent {
                 row: root

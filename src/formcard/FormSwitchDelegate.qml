@@ -103,7 +103,7 @@ T.SwitchDelegate {
             implicitHeight: switchItem.implicitIndicatorHeight + switchItem.topPadding + switchItem.bottomPadding
 
             // Legible in every style and scheme.
-            indicator: FormSwitchIndicator { control: switchItem }
+            indicator: FormSwitchIndicator { control: switchItem; row: root }
             // Only shows the row's state; see FormIndicatorContent.
             contentItem: FormIndicatorContent {
                 row: root

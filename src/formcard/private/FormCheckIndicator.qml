@@ -17,6 +17,9 @@ Rectangle {
     id: root
 
     required property T.CheckBox control
+    // The row's theme, which the indicator's own would only repeat, at the
+    // cost of an object for each of its items.
+    required property T.AbstractButton row
 
     readonly property bool _on: root.control.checkState !== Qt.Unchecked
 
@@ -26,10 +29,10 @@ Rectangle {
     y: root.control.topPadding + (root.control.availableHeight - height) / 2
     radius: 3
     opacity: root.control.enabled ? 1 : 0.4
-    color: root._on ? Plicora.Theme.highlightColor : Plicora.Theme.backgroundColor
+    color: root._on ? root.row.Plicora.Theme.highlightColor : root.row.Plicora.Theme.backgroundColor
     border.width: 1
-    border.color: root._on ? Qt.darker(Plicora.Theme.highlightColor, 1.3)
-                           : Plicora.ColorUtils.linearInterpolation(Plicora.Theme.backgroundColor, Plicora.Theme.textColor, 0.6)
+    border.color: root._on ? Qt.darker(root.row.Plicora.Theme.highlightColor, 1.3)
+                           : Plicora.ColorUtils.linearInterpolation(root.row.Plicora.Theme.backgroundColor, root.row.Plicora.Theme.textColor, 0.6)
 
     // The check mark: a short and a long stroke.
     Item {
@@ -45,7 +48,7 @@ Rectangle {
             rotation: 45
             transformOrigin: Item.Left
             antialiasing: true
-            color: Plicora.Theme.highlightedTextColor
+            color: root.row.Plicora.Theme.highlightedTextColor
         }
         Rectangle {
             x: parent.width * 0.38
@@ -56,7 +59,7 @@ Rectangle {
             rotation: -50
             transformOrigin: Item.Left
             antialiasing: true
-            color: Plicora.Theme.highlightedTextColor
+            color: root.row.Plicora.Theme.highlightedTextColor
         }
     }
 
@@ -66,6 +69,6 @@ Rectangle {
         width: parent.width * 0.5
         height: 2
         radius: 1
-        color: Plicora.Theme.highlightedTextColor
+        color: root.row.Plicora.Theme.highlightedTextColor
     }
 }

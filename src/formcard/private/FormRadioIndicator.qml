@@ -16,6 +16,9 @@ Rectangle {
     id: root
 
     required property T.RadioButton control
+    // The row's theme, which the indicator's own would only repeat, at the
+    // cost of an object for each of its items.
+    required property T.AbstractButton row
 
     implicitWidth: Plicora.Units.iconSizes.small + 2
     implicitHeight: Plicora.Units.iconSizes.small + 2
@@ -23,10 +26,10 @@ Rectangle {
     y: root.control.topPadding + (root.control.availableHeight - height) / 2
     radius: width / 2
     opacity: root.control.enabled ? 1 : 0.4
-    color: Plicora.Theme.backgroundColor
+    color: root.row.Plicora.Theme.backgroundColor
     border.width: root.control.checked ? 2 : 1
-    border.color: root.control.checked ? Qt.darker(Plicora.Theme.highlightColor, 1.3)
-                                       : Plicora.ColorUtils.linearInterpolation(Plicora.Theme.backgroundColor, Plicora.Theme.textColor, 0.6)
+    border.color: root.control.checked ? Qt.darker(root.row.Plicora.Theme.highlightColor, 1.3)
+                                       : Plicora.ColorUtils.linearInterpolation(root.row.Plicora.Theme.backgroundColor, root.row.Plicora.Theme.textColor, 0.6)
 
     Rectangle {
         visible: root.control.checked
@@ -34,6 +37,6 @@ Rectangle {
         width: parent.width / 2
         height: width
         radius: width / 2
-        color: Plicora.Theme.highlightColor
+        color: root.row.Plicora.Theme.highlightColor
     }
 }

@@ -99,6 +99,9 @@ T.SwitchDelegate {
             id: switchItem
 
             padding: 6
+            // The row's state from the start: the indicator, made when the
+            // switch completes, shows it without moving the handle.
+            checked: root.checked
             implicitWidth: switchItem.implicitContentWidth + switchItem.leftPadding + switchItem.rightPadding
             implicitHeight: switchItem.implicitIndicatorHeight + switchItem.topPadding + switchItem.bottomPadding
 

@@ -39,10 +39,8 @@ T.CheckDelegate {
     /*! The description label. */
     readonly property alias descriptionItem: labelColumn.descriptionItem
 
-    topPadding: Plicora.Units.largeSpacing + Plicora.Units.smallSpacing
-    bottomPadding: Plicora.Units.largeSpacing + Plicora.Units.smallSpacing
-    leftPadding: root._sideMargin
-    rightPadding: root._sideMargin
+    verticalPadding: Plicora.Units.largeSpacing + Plicora.Units.smallSpacing
+    horizontalPadding: root._sideMargin
 
     /*! \internal */
     readonly property real _sideMargin: {
@@ -112,22 +110,34 @@ T.CheckDelegate {
             gap: root.leadingPadding
         }
 
-        // The template, sized as the styles size their check box less their
-        // side padding, so that the indicator lines up with the text of the
-        // card's other rows: their indicator and text would both be replaced.
+        // The template, sized and padded as the styles size their check
+        // box less their side padding, so that the indicator lines up with
+        // the text of the card's other rows; their indicator and text would
+        // both be replaced here.
         T.CheckBox {
             id: checkBoxItem
 
             verticalPadding: 6
-            implicitWidth: checkBoxItem.implicitContentWidth
+            implicitWidth: checkBoxItem.implicitIndicatorWidth
             implicitHeight: checkBoxItem.implicitIndicatorHeight + checkBoxItem.topPadding + checkBoxItem.bottomPadding
+
+            // The row's state.
+            tristate: root.tristate
+            checkState: root.checkState
+            // A mirror of the row: it takes no focus, never contains a point,
+            // so that presses reach the row beneath, whose template changes
+            // the state and emits the row's signals, and is hidden from
+            // assistive technology, where the row speaks for it.
+            focusPolicy: Qt.NoFocus
+            containmentMask: QtObject {
+                function contains(point: point): bool {
+                    return false;
+                }
+            }
+            Accessible.ignored: true
 
             // Legible in every style and scheme.
             indicator: FormCheckIndicator { control: checkBoxItem; row: root }
-            // Only shows the row's state; see FormIndicatorContent.
-            contentItem: FormIndicatorContent {
-                row: root
-            }
             Layout.rightMargin: Plicora.Units.largeSpacing + Plicora.Units.smallSpacing
         }
 

@@ -35,12 +35,10 @@ T.RadioDelegate {
     /*! The gap before the trailing item. */
     property real trailingPadding: Plicora.Units.smallSpacing
 
-    topPadding: Plicora.Units.largeSpacing + Plicora.Units.smallSpacing
-    bottomPadding: Plicora.Units.largeSpacing + Plicora.Units.smallSpacing
+    verticalPadding: Plicora.Units.largeSpacing + Plicora.Units.smallSpacing
     // Radio rows keep their own padding, also where the container asks for
     // other margins.
-    leftPadding: Plicora.Units.gridUnit
-    rightPadding: Plicora.Units.gridUnit
+    horizontalPadding: Plicora.Units.gridUnit
 
     implicitWidth: (root.contentItem ? root.contentItem.implicitWidth : 0) + root.leftPadding + root.rightPadding
     implicitHeight: (root.contentItem ? root.contentItem.implicitHeight : 0) + root.topPadding + root.bottomPadding
@@ -85,22 +83,33 @@ T.RadioDelegate {
             gap: root.leadingPadding
         }
 
-        // The template, sized as the styles size their radio button less their
-        // side padding, so that the indicator lines up with the text of the
-        // card's other rows: their indicator and text would both be replaced.
+        // The template, sized and padded as the styles size their radio
+        // button less their side padding, so that the indicator lines up
+        // with the text of the card's other rows; their indicator and text
+        // would both be replaced here.
         T.RadioButton {
             id: radioButtonItem
 
             verticalPadding: 6
-            implicitWidth: radioButtonItem.implicitContentWidth
+            implicitWidth: radioButtonItem.implicitIndicatorWidth
             implicitHeight: radioButtonItem.implicitIndicatorHeight + radioButtonItem.topPadding + radioButtonItem.bottomPadding
+
+            // The row's state.
+            checked: root.checked
+            // A mirror of the row: it takes no focus, never contains a point,
+            // so that presses reach the row beneath, whose template changes
+            // the state and emits the row's signals, and is hidden from
+            // assistive technology, where the row speaks for it.
+            focusPolicy: Qt.NoFocus
+            containmentMask: QtObject {
+                function contains(point: point): bool {
+                    return false;
+                }
+            }
+            Accessible.ignored: true
 
             // Legible in every style and scheme.
             indicator: FormRadioIndicator { control: radioButtonItem; row: root }
-            // Only shows the row's state; see FormIndicatorContent.
-            contentItem: FormIndicatorContent {
-                row: root
-            }
             Layout.rightMargin: Plicora.Units.largeSpacing + Plicora.Units.smallSpacing
         }
 

@@ -35,10 +35,8 @@ T.SwitchDelegate {
     /*! The gap before the trailing item. */
     property real trailingPadding: Plicora.Units.smallSpacing
 
-    topPadding: Plicora.Units.largeSpacing + Plicora.Units.smallSpacing
-    bottomPadding: Plicora.Units.largeSpacing + Plicora.Units.smallSpacing
-    leftPadding: root._sideMargin
-    rightPadding: root._sideMargin
+    verticalPadding: Plicora.Units.largeSpacing + Plicora.Units.smallSpacing
+    horizontalPadding: root._sideMargin
 
     /*! \internal */
     readonly property real _sideMargin: {
@@ -93,24 +91,32 @@ T.SwitchDelegate {
             descriptionAccessible: false
         }
 
-        // The template, sized as the styles size their switch: their
-        // indicator and text would both be replaced here.
+        // The template, sized and padded as the styles size their switch,
+        // whose indicator and text would both be replaced here.
         T.Switch {
             id: switchItem
 
             padding: 6
-            // The row's state from the start: the indicator, made when the
+            implicitWidth: switchItem.implicitIndicatorWidth + switchItem.leftPadding + switchItem.rightPadding
+            implicitHeight: switchItem.implicitIndicatorHeight + switchItem.topPadding + switchItem.bottomPadding
+
+            // The row's state, from the start: the indicator, made when the
             // switch completes, shows it without moving the handle.
             checked: root.checked
-            implicitWidth: switchItem.implicitContentWidth + switchItem.leftPadding + switchItem.rightPadding
-            implicitHeight: switchItem.implicitIndicatorHeight + switchItem.topPadding + switchItem.bottomPadding
+            // A mirror of the row: it takes no focus, never contains a point,
+            // so that presses reach the row beneath, whose template changes
+            // the state and emits the row's signals, and is hidden from
+            // assistive technology, where the row speaks for it.
+            focusPolicy: Qt.NoFocus
+            containmentMask: QtObject {
+                function contains(point: point): bool {
+                    return false;
+                }
+            }
+            Accessible.ignored: true
 
             // Legible in every style and scheme.
             indicator: FormSwitchIndicator { control: switchItem; row: root }
-            // Only shows the row's state; see FormIndicatorContent.
-            contentItem: FormIndicatorContent {
-                row: root
-            }
             Layout.leftMargin: Plicora.Units.largeSpacing + Plicora.Units.smallSpacing
         }
 

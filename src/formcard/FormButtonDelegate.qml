@@ -62,15 +62,45 @@ AbstractFormDelegate {
         arrow.parent = row;
     }
 
+    // The slots are made the first time the row is given an item for them:
+    // most rows have none.
+    property FormSlot _leadingSlot: null
+
+    onLeadingChanged: root._makeSlots()
+    onContentItemChanged: root._makeSlots()
+
+    function _makeSlots(): void {
+        const row = root.contentItem;
+        if (!row) {
+            return;
+        }
+        if (!root._leadingSlot && root.leading !== null) {
+            const slot = Qt.createComponent("org.vexal.plicoraaddons.formcard", "FormSlot")
+                .createObject(row) as FormSlot;
+            if (slot) {
+                slot.gap = Qt.binding(() => root.leadingPadding);
+                slot.contentItem = Qt.binding(() => root.leading);
+                // Made last, it moves to the start of the row: the other
+                // items follow it again, in their order.
+                const others = [];
+                for (let i = 0; i < row.children.length; ++i) {
+                    if (row.children[i] !== slot) {
+                        others.push(row.children[i]);
+                    }
+                }
+                for (const other of others) {
+                    other.parent = null;
+                    other.parent = row;
+                }
+                root._leadingSlot = slot;
+            }
+        }
+    }
+
     contentItem: RowLayout {
         id: row
 
         spacing: 0
-
-        FormSlot {
-            contentItem: root.leading
-            gap: root.leadingPadding
-        }
 
         FormLabelColumn {
             id: labelColumn

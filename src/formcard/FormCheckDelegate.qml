@@ -102,13 +102,54 @@ T.CheckDelegate {
 
     Layout.fillWidth: true
 
+    // The slots are made the first time the row is given an item for them:
+    // most rows have none.
+    property FormSlot _leadingSlot: null
+    property FormSlot _trailingSlot: null
+
+    onLeadingChanged: root._makeSlots()
+    onTrailingChanged: root._makeSlots()
+    onContentItemChanged: root._makeSlots()
+
+    function _makeSlots(): void {
+        const row = root.contentItem;
+        if (!row) {
+            return;
+        }
+        if (!root._leadingSlot && root.leading !== null) {
+            const slot = Qt.createComponent("org.vexal.plicoraaddons.formcard", "FormSlot")
+                .createObject(row) as FormSlot;
+            if (slot) {
+                slot.gap = Qt.binding(() => root.leadingPadding);
+                slot.contentItem = Qt.binding(() => root.leading);
+                // Made last, it moves to the start of the row: the other
+                // items follow it again, in their order.
+                const others = [];
+                for (let i = 0; i < row.children.length; ++i) {
+                    if (row.children[i] !== slot) {
+                        others.push(row.children[i]);
+                    }
+                }
+                for (const other of others) {
+                    other.parent = null;
+                    other.parent = row;
+                }
+                root._leadingSlot = slot;
+            }
+        }
+        if (!root._trailingSlot && root.trailing !== null) {
+            const slot = Qt.createComponent("org.vexal.plicoraaddons.formcard", "FormSlot")
+                .createObject(row, { trailing: true }) as FormSlot;
+            if (slot) {
+                slot.gap = Qt.binding(() => root.trailingPadding);
+                slot.contentItem = Qt.binding(() => root.trailing);
+                root._trailingSlot = slot;
+            }
+        }
+    }
+
     contentItem: RowLayout {
         spacing: 0
-
-        FormSlot {
-            contentItem: root.leading
-            gap: root.leadingPadding
-        }
 
         // The template, sized and padded as the styles size their check
         // box less their side padding, so that the indicator lines up with
@@ -147,12 +188,6 @@ T.CheckDelegate {
             control: root
             text: root.text
             description: root.description
-        }
-
-        FormSlot {
-            contentItem: root.trailing
-            gap: root.trailingPadding
-            trailing: true
         }
     }
 }

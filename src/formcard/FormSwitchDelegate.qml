@@ -76,13 +76,54 @@ T.SwitchDelegate {
 
     Layout.fillWidth: true
 
+    // The slots are made the first time the row is given an item for them:
+    // most rows have none.
+    property FormSlot _leadingSlot: null
+    property FormSlot _trailingSlot: null
+
+    onLeadingChanged: root._makeSlots()
+    onTrailingChanged: root._makeSlots()
+    onContentItemChanged: root._makeSlots()
+
+    function _makeSlots(): void {
+        const row = root.contentItem;
+        if (!row) {
+            return;
+        }
+        if (!root._leadingSlot && root.leading !== null) {
+            const slot = Qt.createComponent("org.vexal.plicoraaddons.formcard", "FormSlot")
+                .createObject(row) as FormSlot;
+            if (slot) {
+                slot.gap = Qt.binding(() => root.leadingPadding);
+                slot.contentItem = Qt.binding(() => root.leading);
+                // Made last, it moves to the start of the row: the other
+                // items follow it again, in their order.
+                const others = [];
+                for (let i = 0; i < row.children.length; ++i) {
+                    if (row.children[i] !== slot) {
+                        others.push(row.children[i]);
+                    }
+                }
+                for (const other of others) {
+                    other.parent = null;
+                    other.parent = row;
+                }
+                root._leadingSlot = slot;
+            }
+        }
+        if (!root._trailingSlot && root.trailing !== null) {
+            const slot = Qt.createComponent("org.vexal.plicoraaddons.formcard", "FormSlot")
+                .createObject(row, { trailing: true }) as FormSlot;
+            if (slot) {
+                slot.gap = Qt.binding(() => root.trailingPadding);
+                slot.contentItem = Qt.binding(() => root.trailing);
+                root._trailingSlot = slot;
+            }
+        }
+    }
+
     contentItem: RowLayout {
         spacing: 0
-
-        FormSlot {
-            contentItem: root.leading
-            gap: root.leadingPadding
-        }
 
         FormLabelColumn {
             control: root
@@ -118,12 +159,6 @@ T.SwitchDelegate {
             // Legible in every style and scheme.
             indicator: FormSwitchIndicator { control: switchItem; row: root }
             Layout.leftMargin: Plicora.Units.largeSpacing + Plicora.Units.smallSpacing
-        }
-
-        FormSlot {
-            contentItem: root.trailing
-            gap: root.trailingPadding
-            trailing: true
         }
     }
 }

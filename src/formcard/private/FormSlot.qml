@@ -7,7 +7,8 @@ import org.vexal.plicora as Plicora
     \qmltype FormSlot
     \inqmlmodule org.vexal.plicoraaddons.formcard
     \internal
-    \brief The leading or trailing slot of a form row.
+    \brief The leading or trailing slot of a form row, made the first time
+    the row is given an item for it.
 
     Shows \c contentItem (a row's \c leading or \c trailing) in the row's
     layout, as ItemHolder shows its item: the item is reparented into the
@@ -16,9 +17,8 @@ import org.vexal.plicora as Plicora
     the row (after a leading item, before a trailing one); while empty its
     size and gap are 0. An icon in a disabled row is dimmed with it.
 
-    It repeats ItemHolder's few lines rather than deriving from it: every
-    row has two slots, mostly empty, and a type of its own per slot costs
-    more than the lines.
+    It repeats ItemHolder's few lines rather than deriving from it: a type
+    of its own per slot costs more than the lines.
 */
 Item {
     id: root

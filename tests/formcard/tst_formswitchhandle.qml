@@ -94,8 +94,8 @@ Item {
             compare(handlePosition(row), 0);
         }
 
-        // With animations on, the handle travels: halfway through the
-        // duration it stands between the ends.
+        // With animations on, the handle travels: right after a change it
+        // has not reached the new end yet, and it gets there.
         function test_travels() {
             if (Plicora.Units.shortDuration <= 0) {
                 skip("animations are off");

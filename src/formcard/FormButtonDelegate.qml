@@ -70,10 +70,14 @@ AbstractFormDelegate {
     onContentItemChanged: root._makeSlots()
 
     function _makeSlots(): void {
-        const row = root.contentItem;
-        if (!row) {
-            return;
+        if (root.contentItem !== null && ((!root._leadingSlot && root.leading !== null))) {
+            root._createSlots();
         }
+    }
+
+    // Runs only for rows given a leading or trailing item.
+    function _createSlots(): void {
+        const row = root.contentItem;
         if (!root._leadingSlot && root.leading !== null) {
             const slot = Qt.createComponent("org.vexal.plicoraaddons.formcard", "FormSlot")
                 .createObject(row) as FormSlot;
@@ -82,13 +86,8 @@ AbstractFormDelegate {
                 slot.contentItem = Qt.binding(() => root.leading);
                 // Made last, it moves to the start of the row: the other
                 // items follow it again, in their order.
-                const others = [];
-                for (let i = 0; i < row.children.length; ++i) {
-                    if (row.children[i] !== slot) {
-                        others.push(row.children[i]);
-                    }
-                }
-                for (const other of others) {
+                while (row.children[0] !== slot) {
+                    const other = row.children[0];
                     other.parent = null;
                     other.parent = row;
                 }

@@ -34,41 +34,62 @@ Rectangle {
     border.color: root._on ? Qt.darker(root.row.Plicora.Theme.highlightColor, 1.3)
                            : Plicora.ColorUtils.linearInterpolation(root.row.Plicora.Theme.backgroundColor, root.row.Plicora.Theme.textColor, 0.6)
 
-    // The check mark: a short and a long stroke.
-    Item {
-        visible: root.control.checkState === Qt.Checked
-        anchors.fill: parent
+    // The check mark and the dash, made the first time the box is not
+    // unchecked: most boxes of a form never are.
+    property Item _marks: null
 
-        Rectangle {
-            x: parent.width * 0.2
-            y: parent.height * 0.5
-            width: parent.width * 0.3
-            height: 2
-            radius: 1
-            rotation: 45
-            transformOrigin: Item.Left
-            antialiasing: true
-            color: root.row.Plicora.Theme.highlightedTextColor
-        }
-        Rectangle {
-            x: parent.width * 0.38
-            y: parent.height * 0.71
-            width: parent.width * 0.5
-            height: 2
-            radius: 1
-            rotation: -50
-            transformOrigin: Item.Left
-            antialiasing: true
-            color: root.row.Plicora.Theme.highlightedTextColor
+    on_OnChanged: root._makeMarks()
+    Component.onCompleted: root._makeMarks()
+
+    function _makeMarks(): void {
+        if (root._on && root._marks === null) {
+            root._marks = marksComponent.createObject(root) as Item;
         }
     }
 
-    Rectangle {
-        visible: root.control.checkState === Qt.PartiallyChecked
-        anchors.centerIn: parent
-        width: parent.width * 0.5
-        height: 2
-        radius: 1
-        color: root.row.Plicora.Theme.highlightedTextColor
+    Component {
+        id: marksComponent
+
+        Item {
+            anchors.fill: parent
+
+            // The check mark: a short and a long stroke.
+            Item {
+                visible: root.control.checkState === Qt.Checked
+                anchors.fill: parent
+
+                Rectangle {
+                    x: parent.width * 0.2
+                    y: parent.height * 0.5
+                    width: parent.width * 0.3
+                    height: 2
+                    radius: 1
+                    rotation: 45
+                    transformOrigin: Item.Left
+                    antialiasing: true
+                    color: root.row.Plicora.Theme.highlightedTextColor
+                }
+                Rectangle {
+                    x: parent.width * 0.38
+                    y: parent.height * 0.71
+                    width: parent.width * 0.5
+                    height: 2
+                    radius: 1
+                    rotation: -50
+                    transformOrigin: Item.Left
+                    antialiasing: true
+                    color: root.row.Plicora.Theme.highlightedTextColor
+                }
+            }
+
+            Rectangle {
+                visible: root.control.checkState === Qt.PartiallyChecked
+                anchors.centerIn: parent
+                width: parent.width * 0.5
+                height: 2
+                radius: 1
+                color: root.row.Plicora.Theme.highlightedTextColor
+            }
+        }
     }
 }

@@ -31,12 +31,30 @@ Rectangle {
     border.color: root.control.checked ? Qt.darker(root.row.Plicora.Theme.highlightColor, 1.3)
                                        : Plicora.ColorUtils.linearInterpolation(root.row.Plicora.Theme.backgroundColor, root.row.Plicora.Theme.textColor, 0.6)
 
-    Rectangle {
-        visible: root.control.checked
-        anchors.centerIn: parent
-        width: parent.width / 2
-        height: width
-        radius: width / 2
-        color: root.row.Plicora.Theme.highlightColor
+    // The dot, made the first time the button is checked: most buttons of
+    // a form never are.
+    property Item _dot: null
+    readonly property bool _checked: root.control.checked
+
+    on_CheckedChanged: root._makeDot()
+    Component.onCompleted: root._makeDot()
+
+    function _makeDot(): void {
+        if (root._checked && root._dot === null) {
+            root._dot = dotComponent.createObject(root) as Item;
+        }
+    }
+
+    Component {
+        id: dotComponent
+
+        Rectangle {
+            visible: root.control.checked
+            anchors.centerIn: parent
+            width: parent.width / 2
+            height: width
+            radius: width / 2
+            color: root.row.Plicora.Theme.highlightColor
+        }
     }
 }

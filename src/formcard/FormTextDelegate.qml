@@ -95,8 +95,7 @@ AbstractFormDelegate {
     function _createSlots(): void {
         const row = root.contentItem;
         if (!root._leadingSlot && root.leading !== null) {
-            const slot = Qt.createComponent("org.vexal.plicoraaddons.formcard", "FormSlot")
-                .createObject(row) as FormSlot;
+            const slot = slotComponent.createObject(row) as FormSlot;
             if (slot) {
                 slot.gap = Qt.binding(() => root.leadingPadding);
                 slot.contentItem = Qt.binding(() => root.leading);
@@ -111,14 +110,22 @@ AbstractFormDelegate {
             }
         }
         if (!root._trailingSlot && root.trailing !== null) {
-            const slot = Qt.createComponent("org.vexal.plicoraaddons.formcard", "FormSlot")
-                .createObject(row, { trailing: true }) as FormSlot;
+            const slot = slotComponent.createObject(row, { trailing: true }) as FormSlot;
             if (slot) {
                 slot.gap = Qt.binding(() => root.trailingPadding);
                 slot.contentItem = Qt.binding(() => root.trailing);
                 root._trailingSlot = slot;
             }
         }
+    }
+
+    // Text rows often carry an item, a value or a field at their end: a
+    // component of their own makes the slot for less than looking the type
+    // up each time.
+    Component {
+        id: slotComponent
+
+        FormSlot {}
     }
 
     contentItem: RowLayout {

@@ -70,14 +70,14 @@ AbstractFormDelegate {
     onContentItemChanged: root._makeSlots()
 
     function _makeSlots(): void {
-        if (root.contentItem !== null && ((!root._leadingSlot && root.leading !== null))) {
+        // Only the row's own content takes slots, not a caller's content item.
+        if (root.contentItem !== null && root.contentItem === row && ((!root._leadingSlot && root.leading !== null))) {
             root._createSlots();
         }
     }
 
     // Runs only for rows given a leading or trailing item.
     function _createSlots(): void {
-        const row = root.contentItem;
         if (!root._leadingSlot && root.leading !== null) {
             const slot = Qt.createComponent("org.vexal.plicoraaddons.formcard", "FormSlot")
                 .createObject(row) as FormSlot;

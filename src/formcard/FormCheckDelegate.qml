@@ -112,7 +112,8 @@ T.CheckDelegate {
     onContentItemChanged: root._makeSlots()
 
     function _makeSlots(): void {
-        if (root.contentItem !== null && ((!root._leadingSlot && root.leading !== null)
+        // Only the row's own content takes slots, not a caller's content item.
+        if (root.contentItem !== null && root.contentItem === contentRow && ((!root._leadingSlot && root.leading !== null)
                 || (!root._trailingSlot && root.trailing !== null))) {
             root._createSlots();
         }
@@ -120,7 +121,7 @@ T.CheckDelegate {
 
     // Runs only for rows given a leading or trailing item.
     function _createSlots(): void {
-        const row = root.contentItem;
+        const row = contentRow;
         if (!root._leadingSlot && root.leading !== null) {
             const slot = Qt.createComponent("org.vexal.plicoraaddons.formcard", "FormSlot")
                 .createObject(row) as FormSlot;
@@ -149,6 +150,8 @@ T.CheckDelegate {
     }
 
     contentItem: RowLayout {
+        id: contentRow
+
         spacing: 0
 
         // The template, sized and padded as the styles size their check

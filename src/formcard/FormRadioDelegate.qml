@@ -85,7 +85,8 @@ T.RadioDelegate {
     onContentItemChanged: root._makeSlots()
 
     function _makeSlots(): void {
-        if (root.contentItem !== null && ((!root._leadingSlot && root.leading !== null)
+        // Only the row's own content takes slots, not a caller's content item.
+        if (root.contentItem !== null && root.contentItem === contentRow && ((!root._leadingSlot && root.leading !== null)
                 || (!root._trailingSlot && root.trailing !== null))) {
             root._createSlots();
         }
@@ -93,7 +94,7 @@ T.RadioDelegate {
 
     // Runs only for rows given a leading or trailing item.
     function _createSlots(): void {
-        const row = root.contentItem;
+        const row = contentRow;
         if (!root._leadingSlot && root.leading !== null) {
             const slot = Qt.createComponent("org.vexal.plicoraaddons.formcard", "FormSlot")
                 .createObject(row) as FormSlot;
@@ -122,6 +123,8 @@ T.RadioDelegate {
     }
 
     contentItem: RowLayout {
+        id: contentRow
+
         spacing: 0
 
         // The template, sized and padded as the styles size their radio

@@ -86,7 +86,8 @@ T.SwitchDelegate {
     onContentItemChanged: root._makeSlots()
 
     function _makeSlots(): void {
-        if (root.contentItem !== null && ((!root._leadingSlot && root.leading !== null)
+        // Only the row's own content takes slots, not a caller's content item.
+        if (root.contentItem !== null && root.contentItem === contentRow && ((!root._leadingSlot && root.leading !== null)
                 || (!root._trailingSlot && root.trailing !== null))) {
             root._createSlots();
         }
@@ -94,7 +95,7 @@ T.SwitchDelegate {
 
     // Runs only for rows given a leading or trailing item.
     function _createSlots(): void {
-        const row = root.contentItem;
+        const row = contentRow;
         if (!root._leadingSlot && root.leading !== null) {
             const slot = Qt.createComponent("org.vexal.plicoraaddons.formcard", "FormSlot")
                 .createObject(row) as FormSlot;
@@ -123,6 +124,8 @@ T.SwitchDelegate {
     }
 
     contentItem: RowLayout {
+        id: contentRow
+
         spacing: 0
 
         FormLabelColumn {

@@ -55,6 +55,26 @@ Item {
         }
     }
     Component {
+        id: customContentComponent
+
+        FormCard.FormSwitchDelegate {
+            property alias own: own
+
+            width: 500
+            text: "Airplane mode"
+            contentItem: Item {
+                implicitHeight: 20
+
+                Rectangle {
+                    id: own
+
+                    width: 10
+                    height: 10
+                }
+            }
+        }
+    }
+    Component {
         id: boxComponent
 
         Rectangle {
@@ -111,6 +131,18 @@ Item {
                 }
             }
             return "";
+        }
+
+        // A caller's own content item is left as it is: the slots belong
+        // to the row's content.
+        function test_callersContentKeepsItsChildren() {
+            const box = createTemporaryObject(boxComponent, root);
+            const row = createTemporaryObject(customContentComponent, root, { leading: box });
+            verify(row);
+            row.trailing = createTemporaryObject(boxComponent, root);
+            wait(0);
+            compare(row.contentItem.children.length, 1);
+            compare(row.contentItem.children[0], row.own);
         }
 
         function test_order(data) {

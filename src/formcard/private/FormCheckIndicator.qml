@@ -40,8 +40,8 @@ Rectangle {
     // unchecked: most boxes of a form never are.
     property Item _marks: null
 
+    // Also runs for the state the indicator is made with.
     on_OnChanged: root._makeMarks()
-    Component.onCompleted: root._makeMarks()
 
     function _makeMarks(): void {
         if (root._on && root._marks === null) {

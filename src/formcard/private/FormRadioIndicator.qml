@@ -38,8 +38,8 @@ Rectangle {
     property Item _dot: null
     readonly property bool _checked: root.control.checked
 
+    // Also runs for the state the indicator is made with.
     on_CheckedChanged: root._makeDot()
-    Component.onCompleted: root._makeDot()
 
     function _makeDot(): void {
         if (root._checked && root._dot === null) {

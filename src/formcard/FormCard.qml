@@ -109,11 +109,13 @@ Item {
         // that only the top and bottom lines show on a page-wide card.
         readonly property real sideMargin: root.cardWidthRestricted ? Math.round((root.width - root.maximumWidth) / 2) : -1
 
-        anchors {
-            fill: root
-            leftMargin: rectangle.sideMargin
-            rightMargin: rectangle.sideMargin
-        }
+        // Placed by bindings rather than anchors: anchors settle only once
+        // the card is complete, after its rows, and would lay the rows out
+        // once more. The side margins are equal, so mirroring changes
+        // nothing here.
+        x: rectangle.sideMargin
+        width: root.width - 2 * rectangle.sideMargin
+        height: root.height
 
         radius: root.cardWidthRestricted ? 5 : 0
         color: rectangle.backgroundColor
@@ -144,13 +146,11 @@ Item {
             on_RoundCornersChanged: recheckTimer.restart()
 
             spacing: 0
-            anchors {
-                fill: rectangle
-                leftMargin: root.leftPadding + rectangle.borderWidth
-                rightMargin: root.rightPadding + rectangle.borderWidth
-                topMargin: root.topPadding + rectangle.borderWidth
-                bottomMargin: root.bottomPadding + rectangle.borderWidth
-            }
+            // The start padding lies on the right in a mirrored layout.
+            x: (internalColumn.LayoutMirroring.enabled ? root.rightPadding : root.leftPadding) + rectangle.borderWidth
+            y: root.topPadding + rectangle.borderWidth
+            width: rectangle.width - root.leftPadding - root.rightPadding - 2 * rectangle.borderWidth
+            height: rectangle.height - root.topPadding - root.bottomPadding - 2 * rectangle.borderWidth
         }
     }
 }

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 import QtQuick
-import QtQuick.Controls as Controls
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import org.vexal.plicora as Plicora
@@ -40,10 +39,8 @@ T.CheckDelegate {
     /*! The description label. */
     readonly property alias descriptionItem: labelColumn.descriptionItem
 
-    topPadding: Plicora.Units.largeSpacing + Plicora.Units.smallSpacing
-    bottomPadding: Plicora.Units.largeSpacing + Plicora.Units.smallSpacing
-    leftPadding: root._sideMargin
-    rightPadding: root._sideMargin
+    verticalPadding: Plicora.Units.largeSpacing + Plicora.Units.smallSpacing
+    horizontalPadding: root._sideMargin
 
     /*! \internal */
     readonly property real _sideMargin: {
@@ -105,23 +102,86 @@ T.CheckDelegate {
 
     Layout.fillWidth: true
 
+    // The slots are made the first time the row is given an item for them:
+    // most rows have none.
+    property FormSlot _leadingSlot: null
+    property FormSlot _trailingSlot: null
+
+    onLeadingChanged: root._makeSlots()
+    onTrailingChanged: root._makeSlots()
+    onContentItemChanged: root._makeSlots()
+
+    function _makeSlots(): void {
+        // Only the row's own content takes slots, not a caller's content item.
+        if (root.contentItem !== null && root.contentItem === contentRow && ((!root._leadingSlot && root.leading !== null)
+                || (!root._trailingSlot && root.trailing !== null))) {
+            root._createSlots();
+        }
+    }
+
+    // Runs only for rows given a leading or trailing item.
+    function _createSlots(): void {
+        const row = contentRow;
+        if (!root._leadingSlot && root.leading !== null) {
+            const slot = Qt.createComponent("org.vexal.plicoraaddons.formcard", "FormSlot")
+                .createObject(row) as FormSlot;
+            if (slot) {
+                slot.gap = Qt.binding(() => root.leadingPadding);
+                slot.contentItem = Qt.binding(() => root.leading);
+                // Made last, it moves to the start of the row: the other
+                // items follow it again, in their order.
+                while (row.children[0] !== slot) {
+                    const other = row.children[0];
+                    other.parent = null;
+                    other.parent = row;
+                }
+                root._leadingSlot = slot;
+            }
+        }
+        if (!root._trailingSlot && root.trailing !== null) {
+            const slot = Qt.createComponent("org.vexal.plicoraaddons.formcard", "FormSlot")
+                .createObject(row, { trailing: true }) as FormSlot;
+            if (slot) {
+                slot.gap = Qt.binding(() => root.trailingPadding);
+                slot.contentItem = Qt.binding(() => root.trailing);
+                root._trailingSlot = slot;
+            }
+        }
+    }
+
     contentItem: RowLayout {
+        id: contentRow
+
         spacing: 0
 
-        FormSlot {
-            contentItem: root.leading
-            gap: root.leadingPadding
-        }
-
-        Controls.CheckBox {
+        // The template, sized and padded as the styles size their check
+        // box less their side padding, so that the indicator lines up with
+        // the text of the card's other rows; their indicator and text would
+        // both be replaced here.
+        T.CheckBox {
             id: checkBoxItem
 
-            // Legible in every style and scheme.
-            indicator: FormCheckIndicator { control: checkBoxItem }
-            // Only shows the row's state; see FormIndicatorContent.
-            contentItem: FormIndicatorContent {
-                row: root
+            verticalPadding: 6
+            implicitWidth: checkBoxItem.implicitIndicatorWidth
+            implicitHeight: checkBoxItem.implicitIndicatorHeight + checkBoxItem.topPadding + checkBoxItem.bottomPadding
+
+            // The row's state.
+            tristate: root.tristate
+            checkState: root.checkState
+            // A mirror of the row: it takes no focus, never contains a point,
+            // so that presses reach the row beneath, whose template changes
+            // the state and emits the row's signals, and is hidden from
+            // assistive technology, where the row speaks for it.
+            focusPolicy: Qt.NoFocus
+            containmentMask: QtObject {
+                function contains(point: point): bool {
+                    return false;
+                }
             }
+            Accessible.ignored: true
+
+            // Legible in every style and scheme.
+            indicator: FormCheckIndicator { control: checkBoxItem; row: root }
             Layout.rightMargin: Plicora.Units.largeSpacing + Plicora.Units.smallSpacing
         }
 
@@ -131,12 +191,6 @@ T.CheckDelegate {
             control: root
             text: root.text
             description: root.description
-        }
-
-        FormSlot {
-            contentItem: root.trailing
-            gap: root.trailingPadding
-            trailing: true
         }
     }
 }

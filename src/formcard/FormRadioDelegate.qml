@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 import QtQuick
-import QtQuick.Controls as Controls
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import org.vexal.plicora as Plicora
@@ -36,12 +35,10 @@ T.RadioDelegate {
     /*! The gap before the trailing item. */
     property real trailingPadding: Plicora.Units.smallSpacing
 
-    topPadding: Plicora.Units.largeSpacing + Plicora.Units.smallSpacing
-    bottomPadding: Plicora.Units.largeSpacing + Plicora.Units.smallSpacing
+    verticalPadding: Plicora.Units.largeSpacing + Plicora.Units.smallSpacing
     // Radio rows keep their own padding, also where the container asks for
     // other margins.
-    leftPadding: Plicora.Units.gridUnit
-    rightPadding: Plicora.Units.gridUnit
+    horizontalPadding: Plicora.Units.gridUnit
 
     implicitWidth: (root.contentItem ? root.contentItem.implicitWidth : 0) + root.leftPadding + root.rightPadding
     implicitHeight: (root.contentItem ? root.contentItem.implicitHeight : 0) + root.topPadding + root.bottomPadding
@@ -78,23 +75,85 @@ T.RadioDelegate {
 
     Layout.fillWidth: true
 
+    // The slots are made the first time the row is given an item for them:
+    // most rows have none.
+    property FormSlot _leadingSlot: null
+    property FormSlot _trailingSlot: null
+
+    onLeadingChanged: root._makeSlots()
+    onTrailingChanged: root._makeSlots()
+    onContentItemChanged: root._makeSlots()
+
+    function _makeSlots(): void {
+        // Only the row's own content takes slots, not a caller's content item.
+        if (root.contentItem !== null && root.contentItem === contentRow && ((!root._leadingSlot && root.leading !== null)
+                || (!root._trailingSlot && root.trailing !== null))) {
+            root._createSlots();
+        }
+    }
+
+    // Runs only for rows given a leading or trailing item.
+    function _createSlots(): void {
+        const row = contentRow;
+        if (!root._leadingSlot && root.leading !== null) {
+            const slot = Qt.createComponent("org.vexal.plicoraaddons.formcard", "FormSlot")
+                .createObject(row) as FormSlot;
+            if (slot) {
+                slot.gap = Qt.binding(() => root.leadingPadding);
+                slot.contentItem = Qt.binding(() => root.leading);
+                // Made last, it moves to the start of the row: the other
+                // items follow it again, in their order.
+                while (row.children[0] !== slot) {
+                    const other = row.children[0];
+                    other.parent = null;
+                    other.parent = row;
+                }
+                root._leadingSlot = slot;
+            }
+        }
+        if (!root._trailingSlot && root.trailing !== null) {
+            const slot = Qt.createComponent("org.vexal.plicoraaddons.formcard", "FormSlot")
+                .createObject(row, { trailing: true }) as FormSlot;
+            if (slot) {
+                slot.gap = Qt.binding(() => root.trailingPadding);
+                slot.contentItem = Qt.binding(() => root.trailing);
+                root._trailingSlot = slot;
+            }
+        }
+    }
+
     contentItem: RowLayout {
+        id: contentRow
+
         spacing: 0
 
-        FormSlot {
-            contentItem: root.leading
-            gap: root.leadingPadding
-        }
-
-        Controls.RadioButton {
+        // The template, sized and padded as the styles size their radio
+        // button less their side padding, so that the indicator lines up
+        // with the text of the card's other rows; their indicator and text
+        // would both be replaced here.
+        T.RadioButton {
             id: radioButtonItem
 
-            // Legible in every style and scheme.
-            indicator: FormRadioIndicator { control: radioButtonItem }
-            // Only shows the row's state; see FormIndicatorContent.
-            contentItem: FormIndicatorContent {
-                row: root
+            verticalPadding: 6
+            implicitWidth: radioButtonItem.implicitIndicatorWidth
+            implicitHeight: radioButtonItem.implicitIndicatorHeight + radioButtonItem.topPadding + radioButtonItem.bottomPadding
+
+            // The row's state.
+            checked: root.checked
+            // A mirror of the row: it takes no focus, never contains a point,
+            // so that presses reach the row beneath, whose template changes
+            // the state and emits the row's signals, and is hidden from
+            // assistive technology, where the row speaks for it.
+            focusPolicy: Qt.NoFocus
+            containmentMask: QtObject {
+                function contains(point: point): bool {
+                    return false;
+                }
             }
+            Accessible.ignored: true
+
+            // Legible in every style and scheme.
+            indicator: FormRadioIndicator { control: radioButtonItem; row: root }
             Layout.rightMargin: Plicora.Units.largeSpacing + Plicora.Units.smallSpacing
         }
 
@@ -103,12 +162,6 @@ T.RadioDelegate {
             text: root.text
             description: root.description
             textAccessible: true
-        }
-
-        FormSlot {
-            contentItem: root.trailing
-            gap: root.trailingPadding
-            trailing: true
         }
     }
 }

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 import QtQuick
-import QtQuick.Controls as Controls
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import org.vexal.plicora as Plicora
@@ -36,10 +35,8 @@ T.SwitchDelegate {
     /*! The gap before the trailing item. */
     property real trailingPadding: Plicora.Units.smallSpacing
 
-    topPadding: Plicora.Units.largeSpacing + Plicora.Units.smallSpacing
-    bottomPadding: Plicora.Units.largeSpacing + Plicora.Units.smallSpacing
-    leftPadding: root._sideMargin
-    rightPadding: root._sideMargin
+    verticalPadding: Plicora.Units.largeSpacing + Plicora.Units.smallSpacing
+    horizontalPadding: root._sideMargin
 
     /*! \internal */
     readonly property real _sideMargin: {
@@ -79,13 +76,57 @@ T.SwitchDelegate {
 
     Layout.fillWidth: true
 
-    contentItem: RowLayout {
-        spacing: 0
+    // The slots are made the first time the row is given an item for them:
+    // most rows have none.
+    property FormSlot _leadingSlot: null
+    property FormSlot _trailingSlot: null
 
-        FormSlot {
-            contentItem: root.leading
-            gap: root.leadingPadding
+    onLeadingChanged: root._makeSlots()
+    onTrailingChanged: root._makeSlots()
+    onContentItemChanged: root._makeSlots()
+
+    function _makeSlots(): void {
+        // Only the row's own content takes slots, not a caller's content item.
+        if (root.contentItem !== null && root.contentItem === contentRow && ((!root._leadingSlot && root.leading !== null)
+                || (!root._trailingSlot && root.trailing !== null))) {
+            root._createSlots();
         }
+    }
+
+    // Runs only for rows given a leading or trailing item.
+    function _createSlots(): void {
+        const row = contentRow;
+        if (!root._leadingSlot && root.leading !== null) {
+            const slot = Qt.createComponent("org.vexal.plicoraaddons.formcard", "FormSlot")
+                .createObject(row) as FormSlot;
+            if (slot) {
+                slot.gap = Qt.binding(() => root.leadingPadding);
+                slot.contentItem = Qt.binding(() => root.leading);
+                // Made last, it moves to the start of the row: the other
+                // items follow it again, in their order.
+                while (row.children[0] !== slot) {
+                    const other = row.children[0];
+                    other.parent = null;
+                    other.parent = row;
+                }
+                root._leadingSlot = slot;
+            }
+        }
+        if (!root._trailingSlot && root.trailing !== null) {
+            const slot = Qt.createComponent("org.vexal.plicoraaddons.formcard", "FormSlot")
+                .createObject(row, { trailing: true }) as FormSlot;
+            if (slot) {
+                slot.gap = Qt.binding(() => root.trailingPadding);
+                slot.contentItem = Qt.binding(() => root.trailing);
+                root._trailingSlot = slot;
+            }
+        }
+    }
+
+    contentItem: RowLayout {
+        id: contentRow
+
+        spacing: 0
 
         FormLabelColumn {
             control: root
@@ -94,23 +135,33 @@ T.SwitchDelegate {
             descriptionAccessible: false
         }
 
-        Controls.Switch {
+        // The template, sized and padded as the styles size their switch,
+        // whose indicator and text would both be replaced here.
+        T.Switch {
             id: switchItem
 
-            // Legible in every style and scheme.
-            indicator: FormSwitchIndicator { control: switchItem }
-            // Only shows the row's state; see FormIndicatorContent.
-            contentItem: FormIndicatorContent {
-                row: root
-                atStart: false
-            }
-            Layout.leftMargin: Plicora.Units.largeSpacing + Plicora.Units.smallSpacing
-        }
+            padding: 6
+            implicitWidth: switchItem.implicitIndicatorWidth + switchItem.leftPadding + switchItem.rightPadding
+            implicitHeight: switchItem.implicitIndicatorHeight + switchItem.topPadding + switchItem.bottomPadding
 
-        FormSlot {
-            contentItem: root.trailing
-            gap: root.trailingPadding
-            trailing: true
+            // The row's state, from the start: the indicator, made when the
+            // switch completes, shows it without moving the handle.
+            checked: root.checked
+            // A mirror of the row: it takes no focus, never contains a point,
+            // so that presses reach the row beneath, whose template changes
+            // the state and emits the row's signals, and is hidden from
+            // assistive technology, where the row speaks for it.
+            focusPolicy: Qt.NoFocus
+            containmentMask: QtObject {
+                function contains(point: point): bool {
+                    return false;
+                }
+            }
+            Accessible.ignored: true
+
+            // Legible in every style and scheme.
+            indicator: FormSwitchIndicator { control: switchItem; row: root }
+            Layout.leftMargin: Plicora.Units.largeSpacing + Plicora.Units.smallSpacing
         }
     }
 }

@@ -57,8 +57,10 @@ AbstractFormDelegate {
         // Made last, it moves in front of the text column and the trailing slot.
         labelColumn.parent = null;
         labelColumn.parent = row;
-        trailingSlot.parent = null;
-        trailingSlot.parent = row;
+        if (root._trailingSlot) {
+            root._trailingSlot.parent = null;
+            root._trailingSlot.parent = row;
+        }
     }
 
     // Only rows with links get the pointing-hand cursor over them.
@@ -73,15 +75,63 @@ AbstractFormDelegate {
         }
     }
 
+    // The slots are made the first time the row is given an item for them:
+    // most rows have none.
+    property FormSlot _leadingSlot: null
+    property FormSlot _trailingSlot: null
+
+    onLeadingChanged: root._makeSlots()
+    onTrailingChanged: root._makeSlots()
+    onContentItemChanged: root._makeSlots()
+
+    function _makeSlots(): void {
+        // Only the row's own content takes slots, not a caller's content item.
+        if (root.contentItem !== null && root.contentItem === row && ((!root._leadingSlot && root.leading !== null)
+                || (!root._trailingSlot && root.trailing !== null))) {
+            root._createSlots();
+        }
+    }
+
+    // Runs only for rows given a leading or trailing item.
+    function _createSlots(): void {
+        if (!root._leadingSlot && root.leading !== null) {
+            const slot = slotComponent.createObject(row) as FormSlot;
+            if (slot) {
+                slot.gap = Qt.binding(() => root.leadingPadding);
+                slot.contentItem = Qt.binding(() => root.leading);
+                // Made last, it moves to the start of the row: the other
+                // items follow it again, in their order.
+                while (row.children[0] !== slot) {
+                    const other = row.children[0];
+                    other.parent = null;
+                    other.parent = row;
+                }
+                root._leadingSlot = slot;
+            }
+        }
+        if (!root._trailingSlot && root.trailing !== null) {
+            const slot = slotComponent.createObject(row, { trailing: true }) as FormSlot;
+            if (slot) {
+                slot.gap = Qt.binding(() => root.trailingPadding);
+                slot.contentItem = Qt.binding(() => root.trailing);
+                root._trailingSlot = slot;
+            }
+        }
+    }
+
+    // Text rows often carry an item, a value or a field at their end: a
+    // component of their own makes the slot for less than looking the type
+    // up each time.
+    Component {
+        id: slotComponent
+
+        FormSlot {}
+    }
+
     contentItem: RowLayout {
         id: row
 
         spacing: 0
-
-        FormSlot {
-            contentItem: root.leading
-            gap: root.leadingPadding
-        }
 
         FormLabelColumn {
             id: labelColumn
@@ -100,14 +150,6 @@ AbstractFormDelegate {
             descriptionItem.linkColor: root.Plicora.Theme.linkColor
             descriptionItem.onLinkActivated: link => root.linkActivated(link)
             descriptionItem.onHoveredLinkChanged: root._pointAtLinks(labelColumn.descriptionItem)
-        }
-
-        FormSlot {
-            id: trailingSlot
-
-            contentItem: root.trailing
-            gap: root.trailingPadding
-            trailing: true
         }
     }
 }

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 import QtQuick
-import org.vexal.plicora as Plicora
 
 /*!
     \qmltype ContentItemLoader

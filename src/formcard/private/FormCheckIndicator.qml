@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Templates as T
 import org.vexal.plicora as Plicora
@@ -17,6 +19,9 @@ Rectangle {
     id: root
 
     required property T.CheckBox control
+    // The row's theme, which the indicator's own would only repeat, at the
+    // cost of an object for each of its items.
+    required property T.AbstractButton row
 
     readonly property bool _on: root.control.checkState !== Qt.Unchecked
 
@@ -26,46 +31,67 @@ Rectangle {
     y: root.control.topPadding + (root.control.availableHeight - height) / 2
     radius: 3
     opacity: root.control.enabled ? 1 : 0.4
-    color: root._on ? Plicora.Theme.highlightColor : Plicora.Theme.backgroundColor
+    color: root._on ? root.row.Plicora.Theme.highlightColor : root.row.Plicora.Theme.backgroundColor
     border.width: 1
-    border.color: root._on ? Qt.darker(Plicora.Theme.highlightColor, 1.3)
-                           : Plicora.ColorUtils.linearInterpolation(Plicora.Theme.backgroundColor, Plicora.Theme.textColor, 0.6)
+    border.color: root._on ? Qt.darker(root.row.Plicora.Theme.highlightColor, 1.3)
+                           : Plicora.ColorUtils.linearInterpolation(root.row.Plicora.Theme.backgroundColor, root.row.Plicora.Theme.textColor, 0.6)
 
-    // The check mark: a short and a long stroke.
-    Item {
-        visible: root.control.checkState === Qt.Checked
-        anchors.fill: parent
+    // The check mark and the dash, made the first time the box is not
+    // unchecked: most boxes of a form never are.
+    property Item _marks: null
 
-        Rectangle {
-            x: parent.width * 0.2
-            y: parent.height * 0.5
-            width: parent.width * 0.3
-            height: 2
-            radius: 1
-            rotation: 45
-            transformOrigin: Item.Left
-            antialiasing: true
-            color: Plicora.Theme.highlightedTextColor
-        }
-        Rectangle {
-            x: parent.width * 0.38
-            y: parent.height * 0.71
-            width: parent.width * 0.5
-            height: 2
-            radius: 1
-            rotation: -50
-            transformOrigin: Item.Left
-            antialiasing: true
-            color: Plicora.Theme.highlightedTextColor
+    // Also runs for the state the indicator is made with.
+    on_OnChanged: root._makeMarks()
+
+    function _makeMarks(): void {
+        if (root._on && root._marks === null) {
+            root._marks = marksComponent.createObject(root) as Item;
         }
     }
 
-    Rectangle {
-        visible: root.control.checkState === Qt.PartiallyChecked
-        anchors.centerIn: parent
-        width: parent.width * 0.5
-        height: 2
-        radius: 1
-        color: Plicora.Theme.highlightedTextColor
+    Component {
+        id: marksComponent
+
+        Item {
+            anchors.fill: parent
+
+            // The check mark: a short and a long stroke.
+            Item {
+                visible: root.control.checkState === Qt.Checked
+                anchors.fill: parent
+
+                Rectangle {
+                    x: parent.width * 0.2
+                    y: parent.height * 0.5
+                    width: parent.width * 0.3
+                    height: 2
+                    radius: 1
+                    rotation: 45
+                    transformOrigin: Item.Left
+                    antialiasing: true
+                    color: root.row.Plicora.Theme.highlightedTextColor
+                }
+                Rectangle {
+                    x: parent.width * 0.38
+                    y: parent.height * 0.71
+                    width: parent.width * 0.5
+                    height: 2
+                    radius: 1
+                    rotation: -50
+                    transformOrigin: Item.Left
+                    antialiasing: true
+                    color: root.row.Plicora.Theme.highlightedTextColor
+                }
+            }
+
+            Rectangle {
+                visible: root.control.checkState === Qt.PartiallyChecked
+                anchors.centerIn: parent
+                width: parent.width * 0.5
+                height: 2
+                radius: 1
+                color: root.row.Plicora.Theme.highlightedTextColor
+            }
+        }
     }
 }

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Templates as T
 import org.vexal.plicora as Plicora
@@ -16,6 +18,9 @@ Rectangle {
     id: root
 
     required property T.RadioButton control
+    // The row's theme, which the indicator's own would only repeat, at the
+    // cost of an object for each of its items.
+    required property T.AbstractButton row
 
     implicitWidth: Plicora.Units.iconSizes.small + 2
     implicitHeight: Plicora.Units.iconSizes.small + 2
@@ -23,17 +28,35 @@ Rectangle {
     y: root.control.topPadding + (root.control.availableHeight - height) / 2
     radius: width / 2
     opacity: root.control.enabled ? 1 : 0.4
-    color: Plicora.Theme.backgroundColor
+    color: root.row.Plicora.Theme.backgroundColor
     border.width: root.control.checked ? 2 : 1
-    border.color: root.control.checked ? Qt.darker(Plicora.Theme.highlightColor, 1.3)
-                                       : Plicora.ColorUtils.linearInterpolation(Plicora.Theme.backgroundColor, Plicora.Theme.textColor, 0.6)
+    border.color: root.control.checked ? Qt.darker(root.row.Plicora.Theme.highlightColor, 1.3)
+                                       : Plicora.ColorUtils.linearInterpolation(root.row.Plicora.Theme.backgroundColor, root.row.Plicora.Theme.textColor, 0.6)
 
-    Rectangle {
-        visible: root.control.checked
-        anchors.centerIn: parent
-        width: parent.width / 2
-        height: width
-        radius: width / 2
-        color: Plicora.Theme.highlightColor
+    // The dot, made the first time the button is checked: most buttons of
+    // a form never are.
+    property Item _dot: null
+    readonly property bool _checked: root.control.checked
+
+    // Also runs for the state the indicator is made with.
+    on_CheckedChanged: root._makeDot()
+
+    function _makeDot(): void {
+        if (root._checked && root._dot === null) {
+            root._dot = dotComponent.createObject(root) as Item;
+        }
+    }
+
+    Component {
+        id: dotComponent
+
+        Rectangle {
+            visible: root.control.checked
+            anchors.centerIn: parent
+            width: parent.width / 2
+            height: width
+            radius: width / 2
+            color: root.row.Plicora.Theme.highlightColor
+        }
     }
 }

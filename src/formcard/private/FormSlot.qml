@@ -1,30 +1,58 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 import QtQuick
 import QtQuick.Layouts
+import org.vexal.plicora as Plicora
 
 /*!
     \qmltype FormSlot
     \inqmlmodule org.vexal.plicoraaddons.formcard
     \internal
-    \brief The leading or trailing slot of a form row.
+    \brief The leading or trailing slot of a form row, made the first time
+    the row is given an item for it.
 
     Shows \c contentItem (a row's \c leading or \c trailing) in the row's
-    layout. While it holds an item the slot is visible, takes the item's
-    implicit size and keeps \c gap between the item and the rest of the row
-    (after a leading item, before a trailing one); while empty its size and
-    gap are 0.
+    layout, as ItemHolder shows its item: the item is reparented into the
+    slot and fills it. While it holds an item the slot is visible, takes the
+    item's implicit size and keeps \c gap between the item and the rest of
+    the row (after a leading item, before a trailing one); while empty its
+    size and gap are 0. An icon in a disabled row is dimmed with it.
+
+    It repeats ItemHolder's few lines rather than deriving from it: a type
+    of its own per slot costs more than the lines.
 */
-ItemHolder {
+Item {
     id: root
 
+    /*! \internal The item to show; anything that is not an item shows nothing. */
+    property var contentItem: null
     /*! \internal Space between the item and the rest of the row while shown. */
     property real gap: 0
     /*! \internal True for the trailing slot, whose gap lies before the item. */
     property bool trailing: false
 
+    // Controls dim themselves.
+    property bool _showsIcon: false
+
     visible: (root.contentItem as Item) !== null
+    opacity: !root.enabled && root._showsIcon ? 0.4 : 1
     implicitWidth: root.visible ? (root.contentItem as Item).implicitWidth : 0
     implicitHeight: root.visible ? (root.contentItem as Item).implicitHeight : 0
     Layout.leftMargin: root.visible && root.trailing ? root.gap : 0
     Layout.rightMargin: root.visible && !root.trailing ? root.gap : 0
+
+    onContentItemChanged: {
+        for (let i = root.children.length - 1; i >= 0; --i) {
+            const child = root.children[i];
+            // An anchor left on an item that is no longer our child would
+            // point outside its new parent.
+            child.anchors.fill = null;
+            child.parent = null;
+        }
+        const item = root.contentItem as Item;
+        root._showsIcon = (item as Plicora.Icon) !== null;
+        if (item) {
+            item.parent = root;
+            item.anchors.fill = root;
+        }
+    }
 }

@@ -33,7 +33,7 @@ Item {
             child.parent = null;
         }
         const item = root.contentItem as Item;
-        root._showsIcon = item instanceof Plicora.Icon;
+        root._showsIcon = (item as Plicora.Icon) !== null;
         if (item) {
             item.parent = root;
             item.anchors.fill = root;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 // What frames of 1,000 ShadowedRectangles cost next to the same number of
-// plain Rectangles: frames in which every rectangle changes its colour, and
-// frames in which nothing changes. The scene graph runs on QRhi's null
+// plain Rectangles: frames in which every rectangle changes its colour, in
+// which one does, and in which nothing changes. The scene graph runs on QRhi's null
 // backend in the GUI thread, so the figures are the renderer's own work
 // (batching, uniforms, geometry), not a GPU driver's.
 //
@@ -228,6 +228,12 @@ public:
         return m_rectangles.size();
     }
 
+    // One rectangle a frame, as when the pointer passes over a list.
+    void recolourOne(int frame)
+    {
+        m_rectangles.at(frame % m_rectangles.size())->setProperty("color", QColor::fromHsv(int(frame * 7 % 360), 200, 230));
+    }
+
     void recolour(int frame)
     {
         for (qsizetype i = 0; i < m_rectangles.size(); ++i) {
@@ -274,6 +280,26 @@ private Q_SLOTS:
         QBENCHMARK {
             for (int i = 0; i < framesPerIteration; ++i) {
                 scene.recolour(++frame);
+                scene.renderFrame();
+            }
+        }
+    }
+
+    void oneChangingFrames_data()
+    {
+        changingFrames_data();
+    }
+
+    // Ten frames in each of which one rectangle has a new colour.
+    void oneChangingFrames()
+    {
+        QFETCH(bool, shadowed);
+        Scene scene(shadowed);
+        QCOMPARE(scene.count(), rectangleCount);
+        int frame = 0;
+        QBENCHMARK {
+            for (int i = 0; i < framesPerIteration; ++i) {
+                scene.recolourOne(++frame);
                 scene.renderFrame();
             }
         }
@@ -341,6 +367,7 @@ int main(int argc, char *argv[])
     if (argc == 2 && qstrcmp(argv[1], "ratios") == 0) {
         return PlicoraBenchmark::printRatios({
             {u"changingFrames"_s, u"ShadowedRectangle"_s, u"Rectangle"_s},
+            {u"oneChangingFrames"_s, u"ShadowedRectangle"_s, u"Rectangle"_s},
             {u"staticFrames"_s, u"ShadowedRectangle"_s, u"Rectangle"_s},
             {u"creation"_s, u"ShadowedRectangle"_s, u"Rectangle"_s},
             {u"creation"_s, u"ShadowedRectangle corners"_s, u"Rectangle corners"_s},

@@ -8,6 +8,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <private/qobject_p.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -405,6 +407,12 @@ void PlicoraTheme::onMoved(QObject *object)
 
 void PlicoraTheme::watchPassed(QObject *object)
 {
+    m_passed.append(object);
+    // An object being destroyed moves no more, and a connection made to it
+    // now would outlive it.
+    if (QObjectPrivate::get(object)->wasDeleted) {
+        return;
+    }
     auto it = watches().find(object);
     if (it == watches().end()) {
         Watch watch;
@@ -427,7 +435,6 @@ void PlicoraTheme::watchPassed(QObject *object)
         it = watches().insert(object, std::move(watch));
     }
     it->themes.insert(this, ++s_watchOrder);
-    m_passed.append(object);
 }
 
 void PlicoraTheme::unwatchPassed()

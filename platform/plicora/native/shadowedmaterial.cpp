@@ -112,11 +112,10 @@ ShadowedMaterial::ShadowedMaterial(bool textured)
     : m_textured(textured)
 {
     setFlag(Blending);
-    // Merged into one vertex buffer, the vertices would be moved into the
-    // window's coordinates on the CPU, and edges that fall on a pixel's
-    // centre would round differently; each rectangle keeps a draw call of
-    // its own, but plain ones share their batch.
-    setFlag(NoBatching);
+    if (textured) {
+        // Each texture is a draw call of its own.
+        setFlag(NoBatching);
+    }
 }
 
 QSGMaterialType *ShadowedMaterial::type() const
@@ -139,8 +138,7 @@ int ShadowedMaterial::compare(const QSGMaterial *other) const
         const std::less<const QSGMaterial *> before;
         return before(this, other) ? -1 : (this == other ? 0 : 1);
     }
-    // Plain rectangles differ only in their vertices: any two can share a
-    // batch, which the renderer then builds in one pass.
+    // Plain rectangles differ only in their vertices.
     return antialiasing < o->antialiasing ? -1 : (antialiasing > o->antialiasing ? 1 : 0);
 }
 

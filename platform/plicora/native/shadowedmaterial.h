@@ -10,8 +10,9 @@
 
 // The shader material of ShadowedRectangle and, with a texture,
 // ShadowedTexture, for every renderer but the software one. What describes
-// the rectangle lies in its vertices, so that plain rectangles share one
-// batch of the renderer; the material holds only what they share.
+// the rectangle lies in its vertices, so that the renderer draws the plain
+// rectangles of a window in few calls; the material holds only what the
+// rectangles drawn together share.
 class ShadowedMaterial : public QSGMaterial
 {
 public:

@@ -2,9 +2,8 @@
 #version 440
 
 // What describes a rectangle travels with its vertices, the same for the
-// four of them, so that rectangles need no uniforms of their own and the
-// renderer can put them in one batch. Location 7 stays free: the batching
-// renderer takes it where it merges vertices.
+// four of them, so that the renderer can draw many rectangles in one call.
+// Location 7 is the batching renderer's own.
 layout(location = 0) in vec4 position;
 // Position relative to the rectangle's centre, and half its size, in item
 // units.

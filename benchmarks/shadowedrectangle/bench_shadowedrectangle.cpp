@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 // What frames of 1,000 ShadowedRectangles cost next to the same number of
-// plain Rectangles: frames in which every rectangle changes its colour, and
-// frames in which nothing changes. The scene graph runs on QRhi's null
+// plain Rectangles: frames in which every rectangle changes its colour, in
+// which one does, and in which nothing changes. The scene graph runs on QRhi's null
 // backend in the GUI thread, so the figures are the renderer's own work
 // (batching, uniforms, geometry), not a GPU driver's.
+//
+// And what creating 1,000 of them costs, with the frame that first shows
+// them: plain, with one radius per corner (as a form row's background sets
+// them), and Rectangles coloured from the attached theme next to Rectangles
+// coloured from their palette.
 //
 //   bench_shadowedrectangle           QBENCHMARK figures
 //   bench_shadowedrectangle ratios    instructions (callgrind) of each pair
@@ -55,6 +60,145 @@ Window {
 )";
 }
 
+// The delegates of the creation pairs, each against its Qt Quick equivalent.
+QByteArray creationDelegate(const QByteArray &row)
+{
+    if (row == "ShadowedRectangle" || row == "Rectangle") {
+        return (row == "Rectangle" ? QByteArray() : "Plicora."_ba) + row + R"( {
+                width: 8
+                height: 8
+                radius: 2
+                color: "#3daee9"
+            })";
+    }
+    if (row == "ShadowedRectangle corners") {
+        return R"(Plicora.ShadowedRectangle {
+                width: 8
+                height: 8
+                color: "#3daee9"
+                corners {
+                    topLeftRadius: 2
+                    topRightRadius: 2
+                    bottomLeftRadius: 0
+                    bottomRightRadius: 0
+                }
+            })";
+    }
+    if (row == "Rectangle corners") {
+        return R"(Rectangle {
+                width: 8
+                height: 8
+                color: "#3daee9"
+                topLeftRadius: 2
+                topRightRadius: 2
+                bottomLeftRadius: 0
+                bottomRightRadius: 0
+            })";
+    }
+    if (row == "Rectangle theme colour") {
+        return R"(Rectangle {
+                width: 8
+                height: 8
+                color: Qt.alpha(Plicora.Theme.textColor, 0.5)
+            })";
+    }
+    if (row == "Rectangle palette colour") {
+        return R"(Rectangle {
+                width: 8
+                height: 8
+                color: Qt.alpha(palette.text, 0.5)
+            })";
+    }
+    qFatal("unknown creation row %s", row.constData());
+}
+
+QByteArray creationSource(const QByteArray &row)
+{
+    return R"(
+import QtQuick
+import org.vexal.plicora as Plicora
+
+Grid {
+    columns: 40
+    spacing: 2
+    Repeater {
+        model: )" + QByteArray::number(rectangleCount) + R"(
+        delegate: )" + creationDelegate(row) + R"(
+    }
+}
+)";
+}
+
+// A window into which trees of rectangles are created, one at a time.
+class CreationWindow
+{
+public:
+    CreationWindow()
+    {
+        m_engine.addImportPath(QStringLiteral(PLICORA_QML_DIR));
+        m_window.resize(400, 400);
+        m_window.setColor(Qt::white);
+        QObject::connect(&m_window, &QQuickWindow::frameSwapped, &m_window, [this] {
+            ++m_frames;
+        });
+        m_window.show();
+        (void)QTest::qWaitForWindowExposed(&m_window);
+        renderFrame();
+    }
+
+    // Compiles the tree of a creation row, and creates and shows it once so
+    // that types, shaders and pipelines are loaded before anything counts.
+    void prepare(const QByteArray &row)
+    {
+        m_component = std::make_unique<QQmlComponent>(&m_engine);
+        m_component->setData(creationSource(row), QUrl(u"file:///creation.qml"_s));
+        if (!m_component->isReady()) {
+            qFatal("%s", qPrintable(m_component->errorString()));
+        }
+        create();
+        renderFrame();
+        m_tree.reset();
+        renderFrame();
+        // Garbage of the compilation and the first tree is not the next
+        // tree's cost.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_engine.collectGarbage();
+    }
+
+    // Creates the tree in the window; the next frame shows it.
+    void create()
+    {
+        QObject *object = m_component->beginCreate(m_engine.rootContext());
+        m_tree.reset(qobject_cast<QQuickItem *>(object));
+        if (!m_tree) {
+            qFatal("The creation tree is no item");
+        }
+        m_tree->setParentItem(m_window.contentItem());
+        m_component->completeCreate();
+    }
+
+    qsizetype count() const
+    {
+        return m_tree ? m_tree->childItems().size() - 1 : 0;
+    }
+
+    void renderFrame()
+    {
+        const int before = m_frames;
+        m_window.update();
+        if (!QTest::qWaitFor([&] { return m_frames > before; }, 5000)) {
+            qFatal("No frame was rendered");
+        }
+    }
+
+private:
+    QQmlEngine m_engine;
+    QQuickWindow m_window;
+    std::unique_ptr<QQmlComponent> m_component;
+    std::unique_ptr<QQuickItem> m_tree;
+    int m_frames = 0;
+};
+
 class Scene
 {
 public:
@@ -82,6 +226,12 @@ public:
     qsizetype count() const
     {
         return m_rectangles.size();
+    }
+
+    // One rectangle a frame, as when the pointer passes over a list.
+    void recolourOne(int frame)
+    {
+        m_rectangles.at(frame % m_rectangles.size())->setProperty("color", QColor::fromHsv(int(frame * 7 % 360), 200, 230));
     }
 
     void recolour(int frame)
@@ -135,6 +285,26 @@ private Q_SLOTS:
         }
     }
 
+    void oneChangingFrames_data()
+    {
+        changingFrames_data();
+    }
+
+    // Ten frames in each of which one rectangle has a new colour.
+    void oneChangingFrames()
+    {
+        QFETCH(bool, shadowed);
+        Scene scene(shadowed);
+        QCOMPARE(scene.count(), rectangleCount);
+        int frame = 0;
+        QBENCHMARK {
+            for (int i = 0; i < framesPerIteration; ++i) {
+                scene.recolourOne(++frame);
+                scene.renderFrame();
+            }
+        }
+    }
+
     void staticFrames_data()
     {
         changingFrames_data();
@@ -152,11 +322,40 @@ private Q_SLOTS:
             }
         }
     }
+
+    void creation_data()
+    {
+        QTest::addColumn<QByteArray>("row");
+        for (const char *row : {"ShadowedRectangle", "Rectangle", "ShadowedRectangle corners", "Rectangle corners",
+                                "Rectangle theme colour", "Rectangle palette colour"}) {
+            QTest::newRow(row) << QByteArray(row);
+        }
+    }
+
+    // 1,000 rectangles created into a shown window, and the first frame
+    // that shows them; once, as a second tree would share its frame with
+    // the first.
+    void creation()
+    {
+        QFETCH(QByteArray, row);
+        CreationWindow window;
+        window.prepare(row);
+        QBENCHMARK_ONCE {
+            window.create();
+            window.renderFrame();
+        }
+        QCOMPARE(window.count(), rectangleCount);
+    }
 };
 
 int main(int argc, char *argv[])
 {
-    // The renderer's work alone, in this thread.
+    // The renderer's work alone, in this thread. Without OpenGL on the
+    // platform Qt Quick would fall back to its software renderer: ask for
+    // the RHI renderer by name (QT_QUICK_BACKEND=software measures that one).
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) {
+        qputenv("QT_QUICK_BACKEND", "rhi");
+    }
     if (qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND")) {
         qputenv("QSG_RHI_BACKEND", "null");
     }
@@ -168,7 +367,11 @@ int main(int argc, char *argv[])
     if (argc == 2 && qstrcmp(argv[1], "ratios") == 0) {
         return PlicoraBenchmark::printRatios({
             {u"changingFrames"_s, u"ShadowedRectangle"_s, u"Rectangle"_s},
+            {u"oneChangingFrames"_s, u"ShadowedRectangle"_s, u"Rectangle"_s},
             {u"staticFrames"_s, u"ShadowedRectangle"_s, u"Rectangle"_s},
+            {u"creation"_s, u"ShadowedRectangle"_s, u"Rectangle"_s},
+            {u"creation"_s, u"ShadowedRectangle corners"_s, u"Rectangle corners"_s},
+            {u"creation"_s, u"Rectangle theme colour"_s, u"Rectangle palette colour"_s},
         });
     }
     ShadowedRectangleBenchmark benchmark;

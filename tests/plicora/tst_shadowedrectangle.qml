@@ -306,4 +306,108 @@ TestCase {
         }
         compare(differing.length, 0, "pixels that differ: " + differing.slice(0, 5).join(" "));
     }
+
+    // The groups are made when first used: one read before anything is set
+    // holds the defaults and changes nothing drawn, and one first set after
+    // the first frame draws as if it had been set from the start.
+    function test_groupsMadeOnFirstUse_data() {
+        return [
+            { tag: "corners", group: "corners", defaults: { topLeftRadius: -1, topRightRadius: -1, bottomLeftRadius: -1, bottomRightRadius: -1 },
+              change: { topLeftRadius: 0, bottomRightRadius: 25 } },
+            { tag: "border", group: "border", defaults: { width: 0, color: Qt.color("black") },
+              change: { width: 5, color: "blue" } },
+            { tag: "shadow", group: "shadow", defaults: { size: 0, xOffset: 0, yOffset: 0, color: Qt.color("black") },
+              change: { size: 6, yOffset: 4 } },
+        ];
+    }
+
+    function grabScene(): var {
+        return grabImage(root);
+    }
+
+    function differingPixels(a: var, b: var): list<string> {
+        let differing = [];
+        for (let y = 30; y < 170; y += 2) {
+            for (let x = 30; x < 170; x += 2) {
+                if (!Qt.colorEqual(a.pixel(x, y), b.pixel(x, y)))
+                    differing.push(x + "," + y);
+            }
+        }
+        return differing;
+    }
+
+    function test_groupsMadeOnFirstUse(data) {
+        const untouched = make({ radius: 10 });
+        const plain = grabScene();
+        untouched.visible = false;
+
+        const r = make({ radius: 10 });
+        const group = r[data.group];
+        verify(group, "the group exists when asked for");
+        verify(r[data.group] === group, "and stays the same object");
+        for (const name in data.defaults)
+            compare(group[name], data.defaults[name], name);
+        waitForRendering(r);
+        let differing = differingPixels(grabScene(), plain);
+        compare(differing.length, 0, "reading the group changed pixels: " + differing.slice(0, 5).join(" "));
+
+        const spies = {};
+        for (const name in data.change)
+            spies[name] = spy(group, name + "Changed");
+        for (const name in data.change)
+            group[name] = data.change[name];
+        for (const name in data.change) {
+            compare(spies[name].count, 1, name + " announced");
+            group[name] = data.change[name];
+            compare(spies[name].count, 1, name + " again: no change");
+        }
+        waitForRendering(r);
+        const after = grabScene();
+        verify(differingPixels(after, plain).length > 0, "the change shows");
+        r.visible = false;
+        const properties = { radius: 10 };
+        for (const name in data.change)
+            properties[data.group + "." + name] = data.change[name];
+        make(properties);
+        differing = differingPixels(after, grabScene());
+        compare(differing.length, 0, "set later differs from set at creation: " + differing.slice(0, 5).join(" "));
+    }
+
+    Component {
+        id: spyComponent
+        SignalSpy {}
+    }
+
+    function spy(target: QtObject, signalName: string): SignalSpy {
+        return createTemporaryObject(spyComponent, testCase, { target: target, signalName: signalName });
+    }
+
+    Component {
+        id: boundComponent
+        Plicora.ShadowedRectangle {
+            property bool rounded: false
+            x: 50
+            y: 50
+            width: 100
+            height: 60
+            color: "red"
+            corners.topLeftRadius: rounded ? 20 : 0
+            border.width: rounded ? 0 : 4
+            border.color: "blue"
+        }
+    }
+
+    // Bindings on group members follow their dependencies after the first
+    // frame like the rectangle's own properties.
+    function test_groupBindingsFollow(): void {
+        const r = createTemporaryObject(boundComponent, root);
+        waitForRendering(r);
+        expectColor(50, 50, "blue", "square corner with a border");
+        r.rounded = true;
+        waitForRendering(r);
+        expectColor(51, 51, "white", "rounded corner");
+        expectColor(100, 51, "red", "no border");
+        compare(r.corners.topLeftRadius, 20);
+        compare(r.corners.topRightRadius, -1);
+    }
 }

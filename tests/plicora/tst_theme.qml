@@ -295,6 +295,107 @@ TestCase {
         compare(popup.inner.Plicora.Theme.colorSet, Plicora.Theme.Header);
     }
 
+    Component {
+        id: siblingsComponent
+        Item {
+            property alias shared: shared
+            property alias first: first
+            property alias second: second
+            property alias third: third
+            Plicora.Theme.colorSet: Plicora.Theme.View
+            Plicora.Theme.inherit: false
+            // Three themes pass the same item, which has none of its own.
+            Item {
+                id: shared
+                Item {
+                    id: first
+                }
+                Item {
+                    id: second
+                }
+                Item {
+                    id: third
+                }
+            }
+        }
+    }
+
+    // Every theme that passed an item follows its moves, also when another
+    // one that passed it is gone, and a theme made later on it becomes the
+    // parent of them all.
+    function test_themesPassingOneItem_data() {
+        return [
+            { tag: "all three", destroyed: "" },
+            { tag: "the first destroyed", destroyed: "first" },
+            { tag: "the middle one destroyed", destroyed: "second" },
+            { tag: "the last destroyed", destroyed: "third" },
+        ];
+    }
+
+    function test_themesPassingOneItem(data) {
+        const tree = createTemporaryObject(siblingsComponent, root);
+        const other = createTemporaryObject(plainComponent, root);
+        other.Plicora.Theme.colorSet = Plicora.Theme.Complementary;
+        let remaining = [];
+        for (const name of ["first", "second", "third"]) {
+            compare(tree[name].Plicora.Theme.colorSet, Plicora.Theme.View, name);
+            if (name !== data.destroyed)
+                remaining.push(tree[name]);
+        }
+        if (data.destroyed !== "") {
+            const gone = tree[data.destroyed];
+            gone.destroy();
+            tryVerify(() => tree.shared.children.length === 2, 1000, "destroyed");
+        }
+        const spies = remaining.map(item => spy(item.Plicora.Theme, "colorSetChanged"));
+        tree.shared.parent = other;
+        for (let i = 0; i < remaining.length; ++i) {
+            compare(remaining[i].Plicora.Theme.colorSet, Plicora.Theme.Complementary, "moved " + i);
+            compare(remaining[i].Plicora.Theme.backgroundColor, other.Plicora.Theme.backgroundColor, "moved " + i);
+            compare(spies[i].count, 1, "moved " + i);
+        }
+        tree.shared.parent = tree;
+        for (let i = 0; i < remaining.length; ++i)
+            compare(remaining[i].Plicora.Theme.colorSet, Plicora.Theme.View, "back " + i);
+        tree.shared.Plicora.Theme.colorSet = Plicora.Theme.Header;
+        tree.shared.Plicora.Theme.textColor = "lime";
+        for (let i = 0; i < remaining.length; ++i) {
+            compare(remaining[i].Plicora.Theme.colorSet, Plicora.Theme.Header, "theme above " + i);
+            compare(remaining[i].Plicora.Theme.textColor, Qt.color("lime"), "theme above " + i);
+        }
+        // The item's own theme now takes the moves: the children follow it.
+        tree.shared.Plicora.Theme.colorSet = undefined;
+        tree.shared.parent = other;
+        for (let i = 0; i < remaining.length; ++i)
+            compare(remaining[i].Plicora.Theme.colorSet, Plicora.Theme.Complementary, "moved with a theme " + i);
+    }
+
+    // An item that themes passed goes away while they stay: the themes
+    // settle on what is left, and a new item put in its place is followed.
+    function test_passedItemDestroyed(): void {
+        const tree = createTemporaryObject(siblingsComponent, root);
+        const other = createTemporaryObject(plainComponent, root);
+        other.Plicora.Theme.colorSet = Plicora.Theme.Complementary;
+        // Owned by the test case, shown inside the shared item.
+        const kept = createTemporaryObject(plainComponent, testCase);
+        kept.parent = tree.shared;
+        compare(kept.Plicora.Theme.colorSet, Plicora.Theme.View);
+        tree.shared.destroy();
+        tryCompare(kept.Plicora.Theme, "colorSet", Plicora.Theme.Window);
+        for (let i = 0; i < 3; ++i) {
+            const holder = createTemporaryObject(plainComponent, tree);
+            kept.parent = holder;
+            compare(kept.Plicora.Theme.colorSet, Plicora.Theme.View, "round " + i);
+            holder.parent = other;
+            compare(kept.Plicora.Theme.colorSet, Plicora.Theme.Complementary, "round " + i);
+            holder.parent = tree;
+            compare(kept.Plicora.Theme.colorSet, Plicora.Theme.View, "round " + i);
+            kept.parent = null;
+            holder.destroy();
+            tryCompare(kept.Plicora.Theme, "colorSet", Plicora.Theme.Window);
+        }
+    }
+
     function test_fonts(): void {
         const theme = root.Plicora.Theme;
         verify(theme.defaultFont.family.length > 0);

@@ -4,7 +4,9 @@
 #include <QSGMaterialShader>
 #include <QSGTexture>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <functional>
 
 namespace
@@ -13,26 +15,50 @@ namespace
 constexpr int matrixOffset = 0;
 constexpr int opacityOffset = 64;
 constexpr int aaOffset = 68;
-constexpr int borderWidthOffset = 72;
-constexpr int shadowSizeOffset = 76;
-constexpr int radiiOffset = 80;
-constexpr int colorOffset = 96;
-constexpr int borderColorOffset = 112;
-constexpr int shadowColorOffset = 128;
-constexpr int halfSizeOffset = 144;
-constexpr int shadowOffsetOffset = 152;
-constexpr int textureRectOffset = 160;
-constexpr int uniformSize = 176;
+constexpr int textureRectOffset = 80;
+constexpr int uniformSize = 96;
 
 void putFloats(QByteArray *buffer, int offset, std::initializer_list<float> values)
 {
     std::memcpy(buffer->data() + offset, values.begin(), values.size() * sizeof(float));
 }
 
-void putColor(QByteArray *buffer, int offset, const QColor &color)
+// The vertex layout of the shaders: the position, then what describes the
+// rectangle, the same in each of its four vertices.
+struct ShadowedVertex {
+    float x, y;
+    // Position relative to the centre, half size.
+    float coordX, coordY, halfWidth, halfHeight;
+    float radii[4];
+    float color[4];
+    float borderColor[4];
+    float shadowColor[4];
+    float shadowOffsetX, shadowOffsetY, borderWidth, shadowSize;
+};
+
+const QSGGeometry::AttributeSet &vertexAttributes()
+{
+    static const QSGGeometry::Attribute attributes[] = {
+        QSGGeometry::Attribute::createWithAttributeType(0, 2, QSGGeometry::FloatType, QSGGeometry::PositionAttribute),
+        QSGGeometry::Attribute::createWithAttributeType(1, 4, QSGGeometry::FloatType, QSGGeometry::UnknownAttribute),
+        QSGGeometry::Attribute::createWithAttributeType(2, 4, QSGGeometry::FloatType, QSGGeometry::UnknownAttribute),
+        QSGGeometry::Attribute::createWithAttributeType(3, 4, QSGGeometry::FloatType, QSGGeometry::UnknownAttribute),
+        QSGGeometry::Attribute::createWithAttributeType(4, 4, QSGGeometry::FloatType, QSGGeometry::UnknownAttribute),
+        QSGGeometry::Attribute::createWithAttributeType(5, 4, QSGGeometry::FloatType, QSGGeometry::UnknownAttribute),
+        QSGGeometry::Attribute::createWithAttributeType(6, 4, QSGGeometry::FloatType, QSGGeometry::UnknownAttribute),
+    };
+    static const QSGGeometry::AttributeSet set = {int(std::size(attributes)), int(sizeof(ShadowedVertex)), attributes};
+    return set;
+}
+
+// Premultiplied.
+void putColor(float *out, const QColor &color)
 {
     const float a = float(color.alphaF());
-    putFloats(buffer, offset, {float(color.redF()) * a, float(color.greenF()) * a, float(color.blueF()) * a, a});
+    out[0] = float(color.redF()) * a;
+    out[1] = float(color.greenF()) * a;
+    out[2] = float(color.blueF()) * a;
+    out[3] = a;
 }
 
 class ShadowedShader : public QSGMaterialShader
@@ -58,14 +84,7 @@ public:
             putFloats(buffer, opacityOffset, {state.opacity()});
         }
         auto *material = static_cast<ShadowedMaterial *>(newMaterial);
-        const ShadowParams &p = material->params;
-        putFloats(buffer, aaOffset, {material->antialiasing, float(p.borderWidth), float(p.shadowSize)});
-        putFloats(buffer, radiiOffset, {p.radii[0], p.radii[1], p.radii[2], p.radii[3]});
-        putColor(buffer, colorOffset, p.color);
-        putColor(buffer, borderColorOffset, p.borderColor);
-        putColor(buffer, shadowColorOffset, p.hasShadow() ? p.shadowColor : QColor(0, 0, 0, 0));
-        putFloats(buffer, halfSizeOffset, {float(p.size.width() / 2), float(p.size.height() / 2)});
-        putFloats(buffer, shadowOffsetOffset, {float(p.shadowOffset.x()), float(p.shadowOffset.y())});
+        putFloats(buffer, aaOffset, {material->antialiasing});
         QRectF sub(0, 0, 1, 1);
         if (material->provider && material->provider->texture()) {
             sub = material->provider->texture()->normalizedTextureSubRect();
@@ -92,9 +111,11 @@ public:
 ShadowedMaterial::ShadowedMaterial(bool textured)
     : m_textured(textured)
 {
-    // Each rectangle has uniforms of its own, so there is nothing to merge.
     setFlag(Blending);
-    setFlag(NoBatching);
+    if (textured) {
+        // Each texture is a draw call of its own.
+        setFlag(NoBatching);
+    }
 }
 
 QSGMaterialType *ShadowedMaterial::type() const
@@ -111,13 +132,18 @@ QSGMaterialShader *ShadowedMaterial::createShader(QSGRendererInterface::RenderMo
 
 int ShadowedMaterial::compare(const QSGMaterial *other) const
 {
-    // Every rectangle has uniforms of its own: order by identity only.
-    const std::less<const QSGMaterial *> before;
-    return before(this, other) ? -1 : (this == other ? 0 : 1);
+    const auto *o = static_cast<const ShadowedMaterial *>(other);
+    if (m_textured) {
+        // Every texture has its own source: order by identity only.
+        const std::less<const QSGMaterial *> before;
+        return before(this, other) ? -1 : (this == other ? 0 : 1);
+    }
+    // Plain rectangles differ only in their vertices.
+    return antialiasing < o->antialiasing ? -1 : (antialiasing > o->antialiasing ? 1 : 0);
 }
 
 ShadowedNode::ShadowedNode(bool textured)
-    : m_geometry(QSGGeometry::defaultAttributes_Point2D(), 4)
+    : m_geometry(vertexAttributes(), 4)
     , m_material(new ShadowedMaterial(textured))
 {
     m_geometry.setDrawingMode(QSGGeometry::DrawTriangleStrip);
@@ -132,18 +158,40 @@ ShadowedNode::ShadowedNode(bool textured)
 
 void ShadowedNode::update(const ShadowParams &params, qreal devicePixelRatio, QSGTextureProvider *provider)
 {
-    // A dirty geometry makes the renderer rebuild its batches: only a new
-    // rectangle to draw does that, a colour or radius is a uniform.
-    const QRectF r = params.drawnRect();
-    if (!m_hasRect || r != m_rect) {
-        m_rect = r;
-        m_hasRect = true;
-        QSGGeometry::updateRectGeometry(&m_geometry, r);
+    if (!m_hasVertices || params != m_params) {
+        m_params = params;
+        m_hasVertices = true;
+        const QRectF r = params.drawnRect();
+        const float halfWidth = float(params.size.width() / 2);
+        const float halfHeight = float(params.size.height() / 2);
+        const QColor shadowColor = params.hasShadow() ? params.shadowColor : QColor(0, 0, 0, 0);
+        ShadowedVertex v{};
+        std::copy(std::begin(params.radii), std::end(params.radii), v.radii);
+        putColor(v.color, params.color);
+        putColor(v.borderColor, params.borderColor);
+        putColor(v.shadowColor, shadowColor);
+        v.halfWidth = halfWidth;
+        v.halfHeight = halfHeight;
+        v.shadowOffsetX = float(params.shadowOffset.x());
+        v.shadowOffsetY = float(params.shadowOffset.y());
+        v.borderWidth = float(params.borderWidth);
+        v.shadowSize = float(params.shadowSize);
+        // A strip over the corners: top left, bottom left, top right, bottom
+        // right.
+        const float xs[] = {float(r.left()), float(r.left()), float(r.right()), float(r.right())};
+        const float ys[] = {float(r.top()), float(r.bottom()), float(r.top()), float(r.bottom())};
+        auto *vertices = static_cast<ShadowedVertex *>(m_geometry.vertexData());
+        for (int i = 0; i < 4; ++i) {
+            vertices[i] = v;
+            vertices[i].x = xs[i];
+            vertices[i].y = ys[i];
+            vertices[i].coordX = xs[i] - halfWidth;
+            vertices[i].coordY = ys[i] - halfHeight;
+        }
         markDirty(DirtyGeometry);
     }
     const float antialiasing = float(0.5 / std::max(devicePixelRatio, 0.1));
-    if (m_material->params != params || m_material->antialiasing != antialiasing || m_material->provider != provider) {
-        m_material->params = params;
+    if (m_material->antialiasing != antialiasing || m_material->provider != provider) {
         m_material->antialiasing = antialiasing;
         m_material->provider = provider;
         markDirty(DirtyMaterial);

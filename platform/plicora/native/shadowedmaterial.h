@@ -9,7 +9,10 @@
 #include <QSGTextureProvider>
 
 // The shader material of ShadowedRectangle and, with a texture,
-// ShadowedTexture, for every renderer but the software one.
+// ShadowedTexture, for every renderer but the software one. What describes
+// the rectangle lies in its vertices, so that the renderer draws the plain
+// rectangles of a window in few calls; the material holds only what the
+// rectangles drawn together share.
 class ShadowedMaterial : public QSGMaterial
 {
 public:
@@ -21,7 +24,6 @@ public:
 
     bool textured() const { return m_textured; }
 
-    ShadowParams params;
     float antialiasing = 0.5f;
     QPointer<QSGTextureProvider> provider;
 
@@ -43,7 +45,7 @@ public:
 
 private:
     QSGGeometry m_geometry;
-    QRectF m_rect; // the rectangle m_geometry covers
-    bool m_hasRect = false;
+    ShadowParams m_params; // what the vertices describe
+    bool m_hasVertices = false;
     ShadowedMaterial *m_material;
 };

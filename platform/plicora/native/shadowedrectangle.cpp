@@ -9,7 +9,9 @@
 
 #include <private/qquickitem_p.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 /*!
     \qmltype ShadowedRectangle
@@ -109,11 +111,14 @@
 
 namespace
 {
+// Sets a group's member and repaints its rectangle when it changes; no
+// connection per rectangle is needed for that.
 template<typename Owner, typename Value>
-void assign(Owner *owner, Value &member, const Value &value, void (Owner::*changed)())
+void assign(Owner *owner, QQuickItem *item, Value &member, const Value &value, void (Owner::*changed)())
 {
     if (member != value) {
         member = value;
+        item->update();
         Q_EMIT(owner->*changed)();
     }
 }
@@ -130,76 +135,102 @@ qreal finiteOrZero(qreal value)
 }
 }
 
+ShadowedBorderGroup::ShadowedBorderGroup(QQuickItem *owner)
+    : QObject(owner)
+    , m_owner(owner)
+{
+}
+
 void ShadowedBorderGroup::setWidth(qreal width)
 {
-    assign(this, m_width, width, &ShadowedBorderGroup::widthChanged);
+    assign(this, m_owner, m_width, width, &ShadowedBorderGroup::widthChanged);
 }
 
 void ShadowedBorderGroup::setColor(const QColor &color)
 {
-    assign(this, m_color, color, &ShadowedBorderGroup::colorChanged);
+    assign(this, m_owner, m_color, color, &ShadowedBorderGroup::colorChanged);
+}
+
+ShadowedShadowGroup::ShadowedShadowGroup(QQuickItem *owner)
+    : QObject(owner)
+    , m_owner(owner)
+{
 }
 
 void ShadowedShadowGroup::setSize(qreal size)
 {
-    assign(this, m_size, size, &ShadowedShadowGroup::sizeChanged);
+    assign(this, m_owner, m_size, size, &ShadowedShadowGroup::sizeChanged);
 }
 
 void ShadowedShadowGroup::setXOffset(qreal offset)
 {
-    assign(this, m_xOffset, offset, &ShadowedShadowGroup::xOffsetChanged);
+    assign(this, m_owner, m_xOffset, offset, &ShadowedShadowGroup::xOffsetChanged);
 }
 
 void ShadowedShadowGroup::setYOffset(qreal offset)
 {
-    assign(this, m_yOffset, offset, &ShadowedShadowGroup::yOffsetChanged);
+    assign(this, m_owner, m_yOffset, offset, &ShadowedShadowGroup::yOffsetChanged);
 }
 
 void ShadowedShadowGroup::setColor(const QColor &color)
 {
-    assign(this, m_color, color, &ShadowedShadowGroup::colorChanged);
+    assign(this, m_owner, m_color, color, &ShadowedShadowGroup::colorChanged);
+}
+
+ShadowedCornersGroup::ShadowedCornersGroup(QQuickItem *owner)
+    : QObject(owner)
+    , m_owner(owner)
+{
 }
 
 void ShadowedCornersGroup::setTopLeft(qreal radius)
 {
-    assign(this, m_topLeft, radius, &ShadowedCornersGroup::topLeftRadiusChanged);
+    assign(this, m_owner, m_topLeft, radius, &ShadowedCornersGroup::topLeftRadiusChanged);
 }
 
 void ShadowedCornersGroup::setTopRight(qreal radius)
 {
-    assign(this, m_topRight, radius, &ShadowedCornersGroup::topRightRadiusChanged);
+    assign(this, m_owner, m_topRight, radius, &ShadowedCornersGroup::topRightRadiusChanged);
 }
 
 void ShadowedCornersGroup::setBottomLeft(qreal radius)
 {
-    assign(this, m_bottomLeft, radius, &ShadowedCornersGroup::bottomLeftRadiusChanged);
+    assign(this, m_owner, m_bottomLeft, radius, &ShadowedCornersGroup::bottomLeftRadiusChanged);
 }
 
 void ShadowedCornersGroup::setBottomRight(qreal radius)
 {
-    assign(this, m_bottomRight, radius, &ShadowedCornersGroup::bottomRightRadiusChanged);
+    assign(this, m_owner, m_bottomRight, radius, &ShadowedCornersGroup::bottomRightRadiusChanged);
 }
 
 ShadowedRectangle::ShadowedRectangle(QQuickItem *parent)
     : QQuickItem(parent)
-    , m_corners(new ShadowedCornersGroup(this))
-    , m_border(new ShadowedBorderGroup(this))
-    , m_shadow(new ShadowedShadowGroup(this))
 {
     setFlag(ItemHasContents);
-    const auto repaint = [this] {
-        update();
-    };
-    for (const auto signal : {&ShadowedCornersGroup::topLeftRadiusChanged, &ShadowedCornersGroup::topRightRadiusChanged,
-                              &ShadowedCornersGroup::bottomLeftRadiusChanged, &ShadowedCornersGroup::bottomRightRadiusChanged}) {
-        connect(m_corners, signal, this, repaint);
+}
+
+ShadowedCornersGroup *ShadowedRectangle::corners()
+{
+    if (!m_corners) {
+        m_corners = new ShadowedCornersGroup(this);
     }
-    connect(m_border, &ShadowedBorderGroup::widthChanged, this, repaint);
-    connect(m_border, &ShadowedBorderGroup::colorChanged, this, repaint);
-    for (const auto signal : {&ShadowedShadowGroup::sizeChanged, &ShadowedShadowGroup::xOffsetChanged,
-                              &ShadowedShadowGroup::yOffsetChanged, &ShadowedShadowGroup::colorChanged}) {
-        connect(m_shadow, signal, this, repaint);
+    return m_corners;
+}
+
+ShadowedBorderGroup *ShadowedRectangle::border()
+{
+    if (!m_border) {
+        m_border = new ShadowedBorderGroup(this);
     }
+    return m_border;
+}
+
+ShadowedShadowGroup *ShadowedRectangle::shadow()
+{
+    if (!m_shadow) {
+        m_shadow = new ShadowedShadowGroup(this);
+    }
+    return m_shadow;
 }
 
 ShadowedRectangle::~ShadowedRectangle() = default;
@@ -232,16 +263,30 @@ ShadowParams ShadowedRectangle::params() const
         // Infinity asks for the roundest shape: half the shorter side.
         return float(std::min(limit, std::isnan(r) || r < 0 ? 0.0 : r));
     };
-    p.radii[0] = radius(m_corners->bottomRight());
-    p.radii[1] = radius(m_corners->topRight());
-    p.radii[2] = radius(m_corners->bottomLeft());
-    p.radii[3] = radius(m_corners->topLeft());
+    // A group never made holds its defaults: every corner takes `radius`,
+    // no border, no shadow.
+    if (m_corners) {
+        p.radii[0] = radius(m_corners->bottomRight());
+        p.radii[1] = radius(m_corners->topRight());
+        p.radii[2] = radius(m_corners->bottomLeft());
+        p.radii[3] = radius(m_corners->topLeft());
+    } else {
+        std::fill(std::begin(p.radii), std::end(p.radii), radius(-1));
+    }
     p.color = m_color.isValid() ? m_color : QColor(Qt::transparent);
-    p.borderWidth = std::min(limit, length(m_border->width()));
-    p.borderColor = m_border->color().isValid() ? m_border->color() : QColor(Qt::transparent);
-    p.shadowColor = m_shadow->color().isValid() ? m_shadow->color() : QColor(Qt::transparent);
-    p.shadowSize = std::isfinite(m_shadow->size()) ? length(m_shadow->size()) : 0;
-    p.shadowOffset = QPointF(finiteOrZero(m_shadow->xOffset()), finiteOrZero(m_shadow->yOffset()));
+    if (m_border) {
+        p.borderWidth = std::min(limit, length(m_border->width()));
+        p.borderColor = m_border->color().isValid() ? m_border->color() : QColor(Qt::transparent);
+    } else {
+        p.borderColor = QColor(Qt::black);
+    }
+    if (m_shadow) {
+        p.shadowColor = m_shadow->color().isValid() ? m_shadow->color() : QColor(Qt::transparent);
+        p.shadowSize = std::isfinite(m_shadow->size()) ? length(m_shadow->size()) : 0;
+        p.shadowOffset = QPointF(finiteOrZero(m_shadow->xOffset()), finiteOrZero(m_shadow->yOffset()));
+    } else {
+        p.shadowColor = QColor(0, 0, 0, 255);
+    }
     return p;
 }
 

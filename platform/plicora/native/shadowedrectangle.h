@@ -23,7 +23,8 @@ class ShadowedBorderGroup : public QObject
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged FINAL)
 
 public:
-    using QObject::QObject;
+    // Each change repaints `owner`, the group's parent.
+    explicit ShadowedBorderGroup(QQuickItem *owner);
 
     qreal width() const { return m_width; }
     void setWidth(qreal width);
@@ -35,6 +36,7 @@ Q_SIGNALS:
     void colorChanged();
 
 private:
+    QQuickItem *m_owner;
     qreal m_width = 0;
     QColor m_color = Qt::black;
 };
@@ -52,7 +54,7 @@ class ShadowedShadowGroup : public QObject
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged FINAL)
 
 public:
-    using QObject::QObject;
+    explicit ShadowedShadowGroup(QQuickItem *owner);
 
     qreal size() const { return m_size; }
     void setSize(qreal size);
@@ -70,6 +72,7 @@ Q_SIGNALS:
     void colorChanged();
 
 private:
+    QQuickItem *m_owner;
     qreal m_size = 0;
     qreal m_xOffset = 0;
     qreal m_yOffset = 0;
@@ -88,7 +91,7 @@ class ShadowedCornersGroup : public QObject
     Q_PROPERTY(qreal bottomRightRadius READ bottomRight WRITE setBottomRight NOTIFY bottomRightRadiusChanged FINAL)
 
 public:
-    using QObject::QObject;
+    explicit ShadowedCornersGroup(QQuickItem *owner);
 
     qreal topLeft() const { return m_topLeft; }
     void setTopLeft(qreal radius);
@@ -106,6 +109,7 @@ Q_SIGNALS:
     void bottomRightRadiusChanged();
 
 private:
+    QQuickItem *m_owner;
     qreal m_topLeft = -1;
     qreal m_topRight = -1;
     qreal m_bottomLeft = -1;
@@ -133,9 +137,10 @@ public:
     void setColor(const QColor &color);
     qreal radius() const { return m_radius; }
     void setRadius(qreal radius);
-    ShadowedCornersGroup *corners() const { return m_corners; }
-    ShadowedBorderGroup *border() const { return m_border; }
-    ShadowedShadowGroup *shadow() const { return m_shadow; }
+    // The groups are made on first use: most rectangles set none or one.
+    ShadowedCornersGroup *corners();
+    ShadowedBorderGroup *border();
+    ShadowedShadowGroup *shadow();
     bool softwareRendering() const { return m_softwareRendering; }
 
     // What the properties resolve to for the current size.
@@ -162,8 +167,8 @@ private:
 
     QColor m_color = Qt::white;
     qreal m_radius = 0;
-    ShadowedCornersGroup *m_corners;
-    ShadowedBorderGroup *m_border;
-    ShadowedShadowGroup *m_shadow;
+    ShadowedCornersGroup *m_corners = nullptr;
+    ShadowedBorderGroup *m_border = nullptr;
+    ShadowedShadowGroup *m_shadow = nullptr;
     bool m_softwareRendering = false;
 };

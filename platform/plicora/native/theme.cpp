@@ -8,6 +8,9 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <private/qobject_p.h>
+
+#include <algorithm>
 #include <utility>
 
 /*!
@@ -281,14 +284,52 @@ QObject *themeParentOf(QObject *object)
 }
 }
 
+// Passes the moves of popups, whose signal only the meta-object knows, to
+// the themes that passed them.
+class PopupRelay : public QObject
+{
+    Q_OBJECT
+
+public:
+    static PopupRelay *instance()
+    {
+        static PopupRelay relay;
+        return &relay;
+    }
+
+public Q_SLOTS:
+    void popupMoved()
+    {
+        PlicoraTheme::onPassedMoved(sender());
+    }
+};
+
 PlicoraTheme *PlicoraTheme::s_themeBeingMade = nullptr;
+quint64 PlicoraTheme::s_watchOrder = 0;
+
+// What watches one object that themes passed on the way to their parent
+// theme: one connection for its moves and one for its end, shared by all of
+// them (a column of a thousand rows is watched once, not a thousand times).
+struct PlicoraTheme::Watch {
+    QMetaObject::Connection moved;
+    QMetaObject::Connection destroyed;
+    // The themes that passed the object, with the order in which they did.
+    QHash<PlicoraTheme *, quint64> themes;
+};
 
 // Themes without a parent theme: a theme made above one of them may become
-// its parent.
+// its parent. Only they follow the application's palette and font, and pass
+// changes down to their children.
 QList<PlicoraTheme *> &PlicoraTheme::roots()
 {
     static QList<PlicoraTheme *> list;
     return list;
+}
+
+QHash<QObject *, PlicoraTheme::Watch> &PlicoraTheme::watches()
+{
+    static QHash<QObject *, Watch> hash;
+    return hash;
 }
 
 PlicoraTheme::PlicoraTheme(QObject *parent)
@@ -299,15 +340,35 @@ PlicoraTheme::PlicoraTheme(QObject *parent)
         setParentTheme(nullptr);
         return;
     }
-    watch(parent, m_ownerConnections);
+    if (auto *item = qobject_cast<QQuickItem *>(parent)) {
+        connect(item, &QQuickItem::parentChanged, this, [this, item] {
+            onMoved(item);
+        });
+    } else if (isPopup(parent)) {
+        connect(parent, SIGNAL(parentChanged()), this, SLOT(findParent()));
+    } else if (auto *window = qobject_cast<QQuickWindow *>(parent)) {
+        connect(window, &QWindow::transientParentChanged, this, &PlicoraTheme::findParent);
+    }
     findParent();
     // Themes below this one that took their colours from further up now take
     // them from here. The engine knows this theme only once it is made.
-    const QList<PlicoraTheme *> candidates = m_parentTheme ? m_parentTheme->m_children : roots();
+    const auto watch = watches().constFind(parent);
+    if (watch == watches().cend()) {
+        return;
+    }
+    QList<std::pair<quint64, QPointer<PlicoraTheme>>> candidates;
+    for (auto it = watch->themes.cbegin(); it != watch->themes.cend(); ++it) {
+        if (it.key() != this && it.key()->m_parentTheme == m_parentTheme) {
+            candidates.append({it.value(), it.key()});
+        }
+    }
+    std::sort(candidates.begin(), candidates.end(), [](const auto &a, const auto &b) {
+        return a.first < b.first;
+    });
     PlicoraTheme *const outer = std::exchange(s_themeBeingMade, this);
-    for (PlicoraTheme *candidate : candidates) {
-        if (candidate != this && candidate->m_passed.contains(parent)) {
-            candidate->findParent();
+    for (const auto &candidate : std::as_const(candidates)) {
+        if (candidate.second && candidate.second->m_passed.contains(parent)) {
+            candidate.second->findParent();
         }
     }
     s_themeBeingMade = outer;
@@ -315,7 +376,10 @@ PlicoraTheme::PlicoraTheme(QObject *parent)
 
 PlicoraTheme::~PlicoraTheme()
 {
-    roots().removeOne(this);
+    unwatchPassed();
+    if (m_isRoot) {
+        roots().removeOne(this);
+    }
     if (m_parentTheme) {
         m_parentTheme->m_children.removeOne(this);
     }
@@ -330,23 +394,94 @@ PlicoraTheme *PlicoraTheme::qmlAttachedProperties(QObject *object)
     return new PlicoraTheme(object);
 }
 
-void PlicoraTheme::watch(QObject *object, QList<QMetaObject::Connection> &connections)
+void PlicoraTheme::onMoved(QObject *object)
 {
-    if (auto *item = qobject_cast<QQuickItem *>(object)) {
-        connections.append(connect(item, &QQuickItem::parentChanged, this, [this, item] {
-            if (item->parentItem()) {
-                findParent();
-            } else {
-                // Losing the parent is also what an item goes through while it
-                // is destroyed: settle once that is over, if it still exists.
-                QMetaObject::invokeMethod(this, &PlicoraTheme::findParent, Qt::QueuedConnection);
-            }
-        }));
-    } else if (isPopup(object)) {
-        connections.append(connect(object, SIGNAL(parentChanged()), this, SLOT(findParent())));
-    } else if (auto *window = qobject_cast<QQuickWindow *>(object)) {
-        connections.append(connect(window, &QWindow::transientParentChanged, this, &PlicoraTheme::findParent));
+    if (static_cast<QQuickItem *>(object)->parentItem()) {
+        findParent();
+    } else {
+        // Losing the parent is also what an item goes through while it is
+        // destroyed: settle once that is over, if it still exists.
+        QMetaObject::invokeMethod(this, &PlicoraTheme::findParent, Qt::QueuedConnection);
     }
+}
+
+void PlicoraTheme::watchPassed(QObject *object)
+{
+    m_passed.append(object);
+    // An object being destroyed moves no more, and a connection made to it
+    // now would outlive it.
+    if (QObjectPrivate::get(object)->wasDeleted) {
+        return;
+    }
+    auto it = watches().find(object);
+    if (it == watches().end()) {
+        Watch watch;
+        if (auto *item = qobject_cast<QQuickItem *>(object)) {
+            watch.moved = connect(item, &QQuickItem::parentChanged, item, [item] {
+                onPassedMoved(item);
+            });
+        } else if (isPopup(object)) {
+            watch.moved = connect(object, SIGNAL(parentChanged()), PopupRelay::instance(), SLOT(popupMoved()));
+        } else if (auto *window = qobject_cast<QQuickWindow *>(object)) {
+            watch.moved = connect(window, &QWindow::transientParentChanged, window, [window] {
+                onPassedMoved(window);
+            });
+        } else {
+            // Nothing tells of such an object's moves.
+        }
+        watch.destroyed = connect(object, &QObject::destroyed, [object] {
+            onPassedDestroyed(object);
+        });
+        it = watches().insert(object, std::move(watch));
+    }
+    it->themes.insert(this, ++s_watchOrder);
+}
+
+void PlicoraTheme::unwatchPassed()
+{
+    for (QObject *object : std::as_const(m_passed)) {
+        const auto it = watches().find(object);
+        if (it != watches().end() && it->themes.remove(this) && it->themes.isEmpty()) {
+            disconnect(it->moved);
+            disconnect(it->destroyed);
+            watches().erase(it);
+        }
+    }
+    m_passed.clear();
+}
+
+void PlicoraTheme::onPassedMoved(QObject *object)
+{
+    const auto watch = watches().constFind(object);
+    if (watch == watches().cend()) {
+        return;
+    }
+    // In the order the themes passed the object, as each watched it with a
+    // connection of its own once; any may be destroyed by what another one's
+    // change runs.
+    QList<std::pair<quint64, QPointer<PlicoraTheme>>> themes;
+    themes.reserve(watch->themes.size());
+    for (auto it = watch->themes.cbegin(); it != watch->themes.cend(); ++it) {
+        themes.append({it.value(), it.key()});
+    }
+    std::sort(themes.begin(), themes.end(), [](const auto &a, const auto &b) {
+        return a.first < b.first;
+    });
+    for (const auto &theme : std::as_const(themes)) {
+        if (!theme.second) {
+            continue;
+        }
+        if (qobject_cast<QQuickItem *>(object)) {
+            theme.second->onMoved(object);
+        } else {
+            theme.second->findParent();
+        }
+    }
+}
+
+void PlicoraTheme::onPassedDestroyed(QObject *object)
+{
+    watches().remove(object);
 }
 
 // The parent theme is the nearest theme that exists up the chain of theme
@@ -354,11 +489,7 @@ void PlicoraTheme::watch(QObject *object, QList<QMetaObject::Connection> &connec
 // ask for one), but their moves are watched.
 void PlicoraTheme::findParent()
 {
-    for (const QMetaObject::Connection &connection : std::as_const(m_passedConnections)) {
-        disconnect(connection);
-    }
-    m_passedConnections.clear();
-    m_passed.clear();
+    unwatchPassed();
     PlicoraTheme *theme = nullptr;
     if (QObject *owner = parent()) {
         for (QObject *above = themeParentOf(owner); above && above != owner; above = themeParentOf(above)) {
@@ -371,11 +502,22 @@ void PlicoraTheme::findParent()
             if (m_passed.contains(above)) {
                 break;
             }
-            m_passed.append(above);
-            watch(above, m_passedConnections);
+            watchPassed(above);
         }
     }
     setParentTheme(theme);
+}
+
+void PlicoraTheme::notifyRoots(void (PlicoraTheme::*notify)())
+{
+    // Roots that stop being roots, or are destroyed, on the way are left out;
+    // those that become roots on the way have their colours already.
+    const QList<QPointer<PlicoraTheme>> current(roots().cbegin(), roots().cend());
+    for (const auto &root : current) {
+        if (root && root->m_isRoot) {
+            (root->*notify)();
+        }
+    }
 }
 
 void PlicoraTheme::setParentTheme(PlicoraTheme *theme)
@@ -392,23 +534,27 @@ void PlicoraTheme::setParentTheme(PlicoraTheme *theme)
     // Only the roots of the tree listen to the application: they pass every
     // change down to their children.
     const bool root = !m_parentTheme;
-    if (root != roots().contains(this)) {
+    if (root != m_isRoot) {
+        m_isRoot = root;
         if (root) {
             roots().append(this);
         } else {
             roots().removeOne(this);
         }
     }
-    if (root && !m_paletteConnection) {
-        if (auto *watcher = PlatformWatcher::instance()) {
-            m_paletteConnection = connect(watcher, &PlatformWatcher::paletteChanged, this, &PlicoraTheme::onPaletteChanged);
-            m_fontConnection = connect(watcher, &PlatformWatcher::fontChanged, this, &PlicoraTheme::onFontChanged);
+    if (root) {
+        // One connection for all roots, to the watcher of the application
+        // that runs now.
+        static QPointer<PlatformWatcher> listening;
+        if (auto *watcher = PlatformWatcher::instance(); watcher && watcher != listening) {
+            listening = watcher;
+            connect(watcher, &PlatformWatcher::paletteChanged, watcher, [] {
+                notifyRoots(&PlicoraTheme::onPaletteChanged);
+            });
+            connect(watcher, &PlatformWatcher::fontChanged, watcher, [] {
+                notifyRoots(&PlicoraTheme::onFontChanged);
+            });
         }
-    } else if (!root && m_paletteConnection) {
-        disconnect(m_paletteConnection);
-        disconnect(m_fontConnection);
-        m_paletteConnection = {};
-        m_fontConnection = {};
     }
     refresh();
 }
@@ -536,3 +682,5 @@ QFont PlicoraTheme::smallFont() const
 {
     return PlicoraThemeColors::smallFont();
 }
+
+#include "theme.moc"

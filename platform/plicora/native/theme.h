@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -157,9 +158,21 @@ private Q_SLOTS:
     void findParent();
 
 private:
+    struct Watch;
     static QList<PlicoraTheme *> &roots();
+    static QHash<QObject *, Watch> &watches();
     static PlicoraTheme *s_themeBeingMade;
-    void watch(QObject *object, QList<QMetaObject::Connection> &connections);
+    static quint64 s_watchOrder;
+    // Calls findParent(), now or once the item's destruction is over.
+    void onMoved(QObject *object);
+    // The objects passed on the way to the parent theme are watched once for
+    // every theme that passed them.
+    void watchPassed(QObject *object);
+    void unwatchPassed();
+    friend class PopupRelay;
+    static void onPassedMoved(QObject *object);
+    static void onPassedDestroyed(QObject *object);
+    static void notifyRoots(void (PlicoraTheme::*notify)());
     void setParentTheme(PlicoraTheme *parent);
     void setOverride(PlicoraThemeColors::Role role, const QColor &color);
     void resetOverride(PlicoraThemeColors::Role role);
@@ -172,12 +185,8 @@ private:
     QPointer<PlicoraTheme> m_parentTheme;
     QList<PlicoraTheme *> m_children;
     // The objects between this theme's owner and its parent theme's, which
-    // have no theme of their own, and the connections that watch them move.
+    // have no theme of their own (watched through watches()).
     QList<QObject *> m_passed;
-    QList<QMetaObject::Connection> m_passedConnections;
-    QList<QMetaObject::Connection> m_ownerConnections;
-    QMetaObject::Connection m_paletteConnection;
-    QMetaObject::Connection m_fontConnection;
     PlicoraThemeColors::Colors m_colors;
     PlicoraThemeColors::Colors m_overrides;
     std::bitset<PlicoraThemeColors::RoleCount> m_overridden;
@@ -185,4 +194,5 @@ private:
     ColorSet m_explicitColorSet = Window;
     bool m_hasExplicitColorSet = false;
     bool m_inherit = true;
+    bool m_isRoot = false;
 };

@@ -7,20 +7,18 @@
 // computes the same formulas.
 
 layout(location = 0) in vec2 coord;
+layout(location = 1) in vec2 halfSize;
+layout(location = 2) in vec4 radii;          // bottom-right, top-right, bottom-left, top-left
+layout(location = 3) in vec4 color;
+layout(location = 4) in vec4 borderColor;
+layout(location = 5) in vec4 shadowColor;
+layout(location = 6) in vec4 shapeParams;    // shadow offset, border width, shadow size
 layout(location = 0) out vec4 fragColor;
 
 layout(std140, binding = 0) uniform buf {
     mat4 matrix;
     float opacity;
     float aa;           // half the antialiasing ramp, in item units
-    float borderWidth;
-    float shadowSize;
-    vec4 radii;         // bottom-right, top-right, bottom-left, top-left
-    vec4 color;
-    vec4 borderColor;
-    vec4 shadowColor;
-    vec2 halfSize;
-    vec2 shadowOffset;
     vec4 textureRect;   // normalised sub-rectangle of the source texture
 };
 
@@ -40,6 +38,9 @@ float roundedBox(vec2 p, vec2 b, vec4 r)
 
 void main()
 {
+    vec2 shadowOffset = shapeParams.xy;
+    float borderWidth = shapeParams.z;
+    float shadowSize = shapeParams.w;
     vec4 result = vec4(0.0);
 
     if (shadowColor.a > 0.0) {

@@ -250,7 +250,7 @@ T.ToolBar {
             height: 1
             // Outside the strip, on the side of the page's content.
             y: root.position === T.ToolBar.Header ? parent.height : -height
-            color: Qt.hsla(line.typeColor.hslHue, line.typeColor.hslSaturation, line.frameColor.hslLightness, 1)
+            color: Plicora.ColorUtils.hsla(line.typeColor.hslHue, line.typeColor.hslSaturation, line.frameColor.hslLightness, 1)
         }
     }
 }

@@ -90,7 +90,7 @@ T.Drawer {
         }
         shadow {
             size: Plicora.Units.gridUnit
-            color: Qt.rgba(0, 0, 0, 0.5)
+            color: Plicora.ColorUtils.rgba(0, 0, 0, 0.5)
         }
     }
 

@@ -191,7 +191,7 @@ T.Dialog {
     background: DialogRoundedBackground {}
 
     T.Overlay.modal: Rectangle {
-        color: Qt.rgba(0, 0, 0, 0.3)
+        color: Plicora.ColorUtils.rgba(0, 0, 0, 0.3)
 
         Behavior on opacity {
             NumberAnimation {

@@ -124,7 +124,7 @@ RowLayout {
                     height: button.height
                     visible: button.enabled
                     opacity: button.pressed ? 0 : 1
-                    color: Qt.rgba(0, 0, 0, 0.1)
+                    color: Plicora.ColorUtils.rgba(0, 0, 0, 0.1)
                     corners {
                         topLeftRadius: button._leftRadius
                         bottomLeftRadius: button._leftRadius

@@ -15,9 +15,13 @@ Q_LOGGING_CATEGORY(lcPlicoraColorUtils, "org.vexal.plicora.colorutils")
     \nativetype PlicoraColorUtils
     \brief Colour arithmetic for components that derive colours from the theme.
 
-    A singleton of three functions: tintWithAlpha() paints one colour over
+    A singleton of colour functions: tintWithAlpha() paints one colour over
     another, linearInterpolation() mixes two colours, brightnessForColor()
-    tells whether a colour is dark or light.
+    tells whether a colour is dark or light. withAlpha(), darker(),
+    lighter(), rgba() and hsla() give the same colours as \c Qt.alpha(),
+    \c Qt.darker(), \c Qt.lighter(), \c Qt.rgba() and \c Qt.hsla(), but
+    typed as \c color, so that bindings that use them compile ahead of time
+    where the untyped ones do not.
 
     \qml
     import org.vexal.plicora as Plicora
@@ -107,4 +111,36 @@ QColor PlicoraColorUtils::linearInterpolation(const QColor &one, const QColor &t
 PlicoraColorUtils::Brightness PlicoraColorUtils::brightnessForColor(const QColor &color) const
 {
     return PlicoraColorMath::isDark(checked("brightnessForColor", color)) ? Dark : Light;
+}
+
+QColor PlicoraColorUtils::withAlpha(const QColor &color, double alpha) const
+{
+    // The same call as Qt.alpha(): the value arrives as a float, clamped
+    // (with a warning) by QColor itself.
+    QColor result = color;
+    result.setAlphaF(float(alpha));
+    return result;
+}
+
+QColor PlicoraColorUtils::darker(const QColor &color, double factor) const
+{
+    // Qt.darker() rounds the factor to a whole percentage the same way.
+    return color.darker(int(qRound(factor * 100.0)));
+}
+
+QColor PlicoraColorUtils::lighter(const QColor &color, double factor) const
+{
+    return color.lighter(int(qRound(factor * 100.0)));
+}
+
+QColor PlicoraColorUtils::rgba(double red, double green, double blue, double alpha) const
+{
+    return QColor::fromRgbF(float(qBound(0.0, red, 1.0)), float(qBound(0.0, green, 1.0)), float(qBound(0.0, blue, 1.0)),
+                            float(qBound(0.0, alpha, 1.0)));
+}
+
+QColor PlicoraColorUtils::hsla(double hue, double saturation, double lightness, double alpha) const
+{
+    return QColor::fromHslF(float(qBound(0.0, hue, 1.0)), float(qBound(0.0, saturation, 1.0)),
+                            float(qBound(0.0, lightness, 1.0)), float(qBound(0.0, alpha, 1.0)));
 }

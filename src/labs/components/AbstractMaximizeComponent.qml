@@ -80,7 +80,7 @@ T.Popup {
     background: Item {}
 
     T.Overlay.modal: Rectangle {
-        color: Qt.rgba(0, 0, 0, 0.5)
+        color: Plicora.ColorUtils.rgba(0, 0, 0, 0.5)
     }
 
     contentItem: ColumnLayout {

@@ -412,7 +412,7 @@ Item {
             size: 8
             xOffset: 0
             yOffset: 4
-            color: Qt.rgba(0, 0, 0, 0.3)
+            color: Plicora.ColorUtils.rgba(0, 0, 0, 0.3)
         }
     }
 }

@@ -120,13 +120,13 @@ Item {
         radius: root.cardWidthRestricted ? 5 : 0
         color: rectangle.backgroundColor
         border {
-            color: rectangle.isDarkColor ? Qt.darker(rectangle.backgroundColor, 1.2)
+            color: rectangle.isDarkColor ? Plicora.ColorUtils.darker(rectangle.backgroundColor, 1.2)
                                          : Plicora.ColorUtils.linearInterpolation(rectangle.backgroundColor, Plicora.Theme.textColor, 0.15)
             width: rectangle.borderWidth
         }
         shadow {
             size: rectangle.isDarkColor ? Plicora.Units.smallSpacing : Plicora.Units.largeSpacing
-            color: Qt.alpha(Plicora.Theme.textColor, 0.10)
+            color: Plicora.ColorUtils.withAlpha(Plicora.Theme.textColor, 0.10)
         }
 
         ColumnLayout {

@@ -110,7 +110,7 @@ Plicora.ShadowedRectangle {
 
     // The control's theme: an attached theme of the background's own would
     // cost an object per row for the same colours.
-    color: Qt.alpha(root.control.Plicora.Theme.textColor, root._shownAlpha)
+    color: Plicora.ColorUtils.withAlpha(root.control.Plicora.Theme.textColor, root._shownAlpha)
     corners {
         topLeftRadius: root._isFirst ? Plicora.Units.smallSpacing : 0
         topRightRadius: root._isFirst ? Plicora.Units.smallSpacing : 0

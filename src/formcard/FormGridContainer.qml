@@ -229,11 +229,11 @@ Item {
                         Rectangle {
                             anchors.fill: parent
                             radius: cardBackground.radius
-                            color: Qt.alpha(Plicora.Theme.textColor,
-                                            !card.enabled || !card._interactive ? 0
-                                            : card.pressed ? 0.2
-                                            : card.visualFocus ? 0.1
-                                            : card.hovered && !Plicora.Settings.tabletMode ? 0.07 : 0)
+                            color: Plicora.ColorUtils.withAlpha(Plicora.Theme.textColor,
+                                                                !card.enabled || !card._interactive ? 0
+                                                                : card.pressed ? 0.2
+                                                                : card.visualFocus ? 0.1
+                                                                : card.hovered && !Plicora.Settings.tabletMode ? 0.07 : 0)
 
                             Behavior on color {
                                 ColorAnimation {

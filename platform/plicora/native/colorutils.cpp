@@ -141,6 +141,8 @@ QColor PlicoraColorUtils::rgba(double red, double green, double blue, double alp
 
 QColor PlicoraColorUtils::hsla(double hue, double saturation, double lightness, double alpha) const
 {
-    return QColor::fromHslF(float(qBound(0.0, hue, 1.0)), float(qBound(0.0, saturation, 1.0)),
+    // A hue of exactly -1 (the hslHue of a grey) stays: it means no hue.
+    const float h = hue == -1.0 ? -1.0f : float(qBound(0.0, hue, 1.0));
+    return QColor::fromHslF(h, float(qBound(0.0, saturation, 1.0)),
                             float(qBound(0.0, lightness, 1.0)), float(qBound(0.0, alpha, 1.0)));
 }

@@ -33,7 +33,7 @@ Rectangle {
     opacity: root.control.enabled ? 1 : 0.4
     color: root._on ? root.row.Plicora.Theme.highlightColor : root.row.Plicora.Theme.backgroundColor
     border.width: 1
-    border.color: root._on ? Qt.darker(root.row.Plicora.Theme.highlightColor, 1.3)
+    border.color: root._on ? Plicora.ColorUtils.darker(root.row.Plicora.Theme.highlightColor, 1.3)
                            : Plicora.ColorUtils.linearInterpolation(root.row.Plicora.Theme.backgroundColor, root.row.Plicora.Theme.textColor, 0.6)
 
     // The check mark and the dash, made the first time the box is not

@@ -30,7 +30,7 @@ Rectangle {
     opacity: root.control.enabled ? 1 : 0.4
     color: root.row.Plicora.Theme.backgroundColor
     border.width: root.control.checked ? 2 : 1
-    border.color: root.control.checked ? Qt.darker(root.row.Plicora.Theme.highlightColor, 1.3)
+    border.color: root.control.checked ? Plicora.ColorUtils.darker(root.row.Plicora.Theme.highlightColor, 1.3)
                                        : Plicora.ColorUtils.linearInterpolation(root.row.Plicora.Theme.backgroundColor, root.row.Plicora.Theme.textColor, 0.6)
 
     // The dot, made the first time the button is checked: most buttons of

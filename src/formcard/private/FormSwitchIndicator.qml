@@ -31,7 +31,7 @@ Rectangle {
     opacity: root.control.enabled ? 1 : 0.4
     color: root.control.checked ? root.row.Plicora.Theme.highlightColor : root.row.Plicora.Theme.backgroundColor
     border.width: 1
-    border.color: root.control.checked ? Qt.darker(root.row.Plicora.Theme.highlightColor, 1.3) : root._outline
+    border.color: root.control.checked ? Plicora.ColorUtils.darker(root.row.Plicora.Theme.highlightColor, 1.3) : root._outline
 
     // The handle follows the switch's position through an animation made
     // the first time the position changes, so that switches nobody touches

@@ -85,7 +85,7 @@ Flickable {
     */
     readonly property Plicora.Theme __theme: root.Plicora.Theme
     /*! \internal Hover tint; transparent on mobile devices, which do not hover. */
-    readonly property color __hoverColor: Plicora.Settings.isMobile ? "transparent" : Qt.alpha(Plicora.Theme.hoverColor, 0.3)
+    readonly property color __hoverColor: Plicora.Settings.isMobile ? "transparent" : Plicora.ColorUtils.withAlpha(Plicora.Theme.hoverColor, 0.3)
     /*! \internal */
     property bool __completed: false
     /*! \internal Counts changes of the columns, so that cells find their column's component again. */

@@ -77,7 +77,7 @@ T.Control {
         readonly property T.Control _control: delegate
 
         color: !_control.enabled ? "transparent"
-             : _control.hovered && !Plicora.Settings.isMobile ? Qt.alpha(Plicora.Theme.hoverColor, 0.3)
+             : _control.hovered && !Plicora.Settings.isMobile ? Plicora.ColorUtils.withAlpha(Plicora.Theme.hoverColor, 0.3)
              : Plicora.Theme.backgroundColor
         border.color: delegate.__dropTarget ? Plicora.Theme.highlightColor : "transparent"
 

@@ -71,42 +71,28 @@ QByteArray creationDelegate(const QByteArray &row)
                 color: "#3daee9"
             })";
     }
-    if (row == "ShadowedRectangle corners") {
-        return R"(Plicora.ShadowedRectangle {
-                width: 8
-                height: 8
-                color: "#3daee9"
-                corners {
-                    topLeftRadius: 2
-                    topRightRadius: 2
-                    bottomLeftRadius: 0
-                    bottomRightRadius: 0
-                }
-            })";
-    }
-    if (row == "Rectangle corners") {
-        return R"(Rectangle {
-                width: 8
-                height: 8
-                color: "#3daee9"
+    if (row == "ShadowedRectangle corners" || row == "Rectangle corners") {
+        // The radii FormDelegateBackground gives the first row of a card: in
+        // the rectangle's `corners` group, or Qt's own properties of the same names.
+        const QByteArray radii = R"(
                 topLeftRadius: 2
                 topRightRadius: 2
                 bottomLeftRadius: 0
-                bottomRightRadius: 0
+                bottomRightRadius: 0)";
+        const bool shadowed = row.startsWith("Shadowed");
+        return (shadowed ? "Plicora.ShadowedRectangle"_ba : "Rectangle"_ba) + R"( {
+                width: 8
+                height: 8
+                color: "#3daee9")" + (shadowed ? "\n                corners {"_ba + radii + "\n                }"_ba : radii) + R"(
             })";
     }
-    if (row == "Rectangle theme colour") {
+    if (row == "Rectangle theme colour" || row == "Rectangle palette colour") {
+        // A row background's tint, from the framework's theme or Qt's palette.
+        const QByteArray source = row == "Rectangle theme colour" ? "Plicora.Theme.textColor"_ba : "palette.text"_ba;
         return R"(Rectangle {
                 width: 8
                 height: 8
-                color: Qt.alpha(Plicora.Theme.textColor, 0.5)
-            })";
-    }
-    if (row == "Rectangle palette colour") {
-        return R"(Rectangle {
-                width: 8
-                height: 8
-                color: Qt.alpha(palette.text, 0.5)
+                color: Qt.alpha()" + source + R"(, 0.5)
             })";
     }
     qFatal("unknown creation row %s", row.constData());

@@ -248,6 +248,21 @@ class ShadowedRectangleBenchmark : public QObject
 {
     Q_OBJECT
 
+    // Ten frames of the row's scene, each after `recolour` gave it new colours.
+    void recolouredFrames(void (Scene::*recolour)(int))
+    {
+        QFETCH(bool, shadowed);
+        Scene scene(shadowed);
+        QCOMPARE(scene.count(), rectangleCount);
+        int frame = 0;
+        QBENCHMARK {
+            for (int i = 0; i < framesPerIteration; ++i) {
+                (scene.*recolour)(++frame);
+                scene.renderFrame();
+            }
+        }
+    }
+
 private Q_SLOTS:
     void changingFrames_data()
     {
@@ -259,16 +274,7 @@ private Q_SLOTS:
     // Ten frames in each of which every rectangle has a new colour.
     void changingFrames()
     {
-        QFETCH(bool, shadowed);
-        Scene scene(shadowed);
-        QCOMPARE(scene.count(), rectangleCount);
-        int frame = 0;
-        QBENCHMARK {
-            for (int i = 0; i < framesPerIteration; ++i) {
-                scene.recolour(++frame);
-                scene.renderFrame();
-            }
-        }
+        recolouredFrames(&Scene::recolour);
     }
 
     void oneChangingFrames_data()
@@ -279,16 +285,7 @@ private Q_SLOTS:
     // Ten frames in each of which one rectangle has a new colour.
     void oneChangingFrames()
     {
-        QFETCH(bool, shadowed);
-        Scene scene(shadowed);
-        QCOMPARE(scene.count(), rectangleCount);
-        int frame = 0;
-        QBENCHMARK {
-            for (int i = 0; i < framesPerIteration; ++i) {
-                scene.recolourOne(++frame);
-                scene.renderFrame();
-            }
-        }
+        recolouredFrames(&Scene::recolourOne);
     }
 
     void staticFrames_data()

@@ -71,7 +71,7 @@ AbstractFormDelegate {
 
     function _makeSlots(): void {
         // Only the row's own content takes slots, not a caller's content item.
-        if (root.contentItem !== null && root.contentItem === row && ((!root._leadingSlot && root.leading !== null))) {
+        if (root.contentItem !== null && root.contentItem === row && !root._leadingSlot && root.leading !== null) {
             root._createSlots();
         }
     }
@@ -79,20 +79,11 @@ AbstractFormDelegate {
     // Runs only for rows given a leading or trailing item.
     function _createSlots(): void {
         if (!root._leadingSlot && root.leading !== null) {
-            const slot = Qt.createComponent("org.vexal.plicoraaddons.formcard", "FormSlot")
-                .createObject(row) as FormSlot;
-            if (slot) {
-                slot.gap = Qt.binding(() => root.leadingPadding);
-                slot.contentItem = Qt.binding(() => root.leading);
-                // Made last, it moves to the start of the row: the other
-                // items follow it again, in their order.
-                while (row.children[0] !== slot) {
-                    const other = row.children[0];
-                    other.parent = null;
-                    other.parent = row;
-                }
-                root._leadingSlot = slot;
-            }
+            root._leadingSlot = Qt.createComponent("org.vexal.plicoraaddons.formcard", "FormSlot")
+                .createObject(row, {
+                    gap: Qt.binding(() => root.leadingPadding),
+                    contentItem: Qt.binding(() => root.leading)
+                }) as FormSlot;
         }
     }
 

@@ -94,31 +94,20 @@ T.RadioDelegate {
 
     // Runs only for rows given a leading or trailing item.
     function _createSlots(): void {
-        const row = contentRow;
         if (!root._leadingSlot && root.leading !== null) {
-            const slot = Qt.createComponent("org.vexal.plicoraaddons.formcard", "FormSlot")
-                .createObject(row) as FormSlot;
-            if (slot) {
-                slot.gap = Qt.binding(() => root.leadingPadding);
-                slot.contentItem = Qt.binding(() => root.leading);
-                // Made last, it moves to the start of the row: the other
-                // items follow it again, in their order.
-                while (row.children[0] !== slot) {
-                    const other = row.children[0];
-                    other.parent = null;
-                    other.parent = row;
-                }
-                root._leadingSlot = slot;
-            }
+            root._leadingSlot = Qt.createComponent("org.vexal.plicoraaddons.formcard", "FormSlot")
+                .createObject(contentRow, {
+                    gap: Qt.binding(() => root.leadingPadding),
+                    contentItem: Qt.binding(() => root.leading)
+                }) as FormSlot;
         }
         if (!root._trailingSlot && root.trailing !== null) {
-            const slot = Qt.createComponent("org.vexal.plicoraaddons.formcard", "FormSlot")
-                .createObject(row, { trailing: true }) as FormSlot;
-            if (slot) {
-                slot.gap = Qt.binding(() => root.trailingPadding);
-                slot.contentItem = Qt.binding(() => root.trailing);
-                root._trailingSlot = slot;
-            }
+            root._trailingSlot = Qt.createComponent("org.vexal.plicoraaddons.formcard", "FormSlot")
+                .createObject(contentRow, {
+                    trailing: true,
+                    gap: Qt.binding(() => root.trailingPadding),
+                    contentItem: Qt.binding(() => root.trailing)
+                }) as FormSlot;
         }
     }
 

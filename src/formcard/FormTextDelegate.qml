@@ -95,27 +95,17 @@ AbstractFormDelegate {
     // Runs only for rows given a leading or trailing item.
     function _createSlots(): void {
         if (!root._leadingSlot && root.leading !== null) {
-            const slot = slotComponent.createObject(row) as FormSlot;
-            if (slot) {
-                slot.gap = Qt.binding(() => root.leadingPadding);
-                slot.contentItem = Qt.binding(() => root.leading);
-                // Made last, it moves to the start of the row: the other
-                // items follow it again, in their order.
-                while (row.children[0] !== slot) {
-                    const other = row.children[0];
-                    other.parent = null;
-                    other.parent = row;
-                }
-                root._leadingSlot = slot;
-            }
+            root._leadingSlot = slotComponent.createObject(row, {
+                gap: Qt.binding(() => root.leadingPadding),
+                contentItem: Qt.binding(() => root.leading)
+            }) as FormSlot;
         }
         if (!root._trailingSlot && root.trailing !== null) {
-            const slot = slotComponent.createObject(row, { trailing: true }) as FormSlot;
-            if (slot) {
-                slot.gap = Qt.binding(() => root.trailingPadding);
-                slot.contentItem = Qt.binding(() => root.trailing);
-                root._trailingSlot = slot;
-            }
+            root._trailingSlot = slotComponent.createObject(row, {
+                trailing: true,
+                gap: Qt.binding(() => root.trailingPadding),
+                contentItem: Qt.binding(() => root.trailing)
+            }) as FormSlot;
         }
     }
 

@@ -40,6 +40,20 @@ Item {
     Layout.leftMargin: root.visible && root.trailing ? root.gap : 0
     Layout.rightMargin: root.visible && !root.trailing ? root.gap : 0
 
+    // A leading slot is made after the rest of its row and moves to its
+    // start: the other items follow it again, in their order.
+    Component.onCompleted: {
+        const row = root.parent;
+        if (root.trailing || !row) {
+            return;
+        }
+        while (row.children[0] !== root) {
+            const other = row.children[0];
+            other.parent = null;
+            other.parent = row;
+        }
+    }
+
     onContentItemChanged: {
         for (let i = root.children.length - 1; i >= 0; --i) {
             const child = root.children[i];

@@ -315,6 +315,29 @@ struct PlicoraTheme::Watch {
     QMetaObject::Connection destroyed;
     // The themes that passed the object, with the order in which they did.
     QHash<PlicoraTheme *, quint64> themes;
+
+    // The themes for which `wanted` holds, in the order they passed the
+    // object; guarded, as what one of them runs may destroy another.
+    template<typename Wanted>
+    QList<QPointer<PlicoraTheme>> inOrder(Wanted wanted) const
+    {
+        QList<std::pair<quint64, PlicoraTheme *>> ordered;
+        ordered.reserve(themes.size());
+        for (auto it = themes.cbegin(); it != themes.cend(); ++it) {
+            if (wanted(it.key())) {
+                ordered.append({it.value(), it.key()});
+            }
+        }
+        std::sort(ordered.begin(), ordered.end(), [](const auto &a, const auto &b) {
+            return a.first < b.first;
+        });
+        QList<QPointer<PlicoraTheme>> result;
+        result.reserve(ordered.size());
+        for (const auto &entry : std::as_const(ordered)) {
+            result.append(entry.second);
+        }
+        return result;
+    }
 };
 
 // Themes without a parent theme: a theme made above one of them may become
@@ -356,19 +379,13 @@ PlicoraTheme::PlicoraTheme(QObject *parent)
     if (watch == watches().cend()) {
         return;
     }
-    QList<std::pair<quint64, QPointer<PlicoraTheme>>> candidates;
-    for (auto it = watch->themes.cbegin(); it != watch->themes.cend(); ++it) {
-        if (it.key() != this && it.key()->m_parentTheme == m_parentTheme) {
-            candidates.append({it.value(), it.key()});
-        }
-    }
-    std::sort(candidates.begin(), candidates.end(), [](const auto &a, const auto &b) {
-        return a.first < b.first;
+    const QList<QPointer<PlicoraTheme>> candidates = watch->inOrder([this](PlicoraTheme *theme) {
+        return theme != this && theme->m_parentTheme == m_parentTheme;
     });
     PlicoraTheme *const outer = std::exchange(s_themeBeingMade, this);
-    for (const auto &candidate : std::as_const(candidates)) {
-        if (candidate.second && candidate.second->m_passed.contains(parent)) {
-            candidate.second->findParent();
+    for (const auto &candidate : candidates) {
+        if (candidate && candidate->m_passed.contains(parent)) {
+            candidate->findParent();
         }
     }
     s_themeBeingMade = outer;
@@ -459,22 +476,18 @@ void PlicoraTheme::onPassedMoved(QObject *object)
     // In the order the themes passed the object, as each watched it with a
     // connection of its own once; any may be destroyed by what another one's
     // change runs.
-    QList<std::pair<quint64, QPointer<PlicoraTheme>>> themes;
-    themes.reserve(watch->themes.size());
-    for (auto it = watch->themes.cbegin(); it != watch->themes.cend(); ++it) {
-        themes.append({it.value(), it.key()});
-    }
-    std::sort(themes.begin(), themes.end(), [](const auto &a, const auto &b) {
-        return a.first < b.first;
+    const bool item = qobject_cast<QQuickItem *>(object);
+    const QList<QPointer<PlicoraTheme>> themes = watch->inOrder([](PlicoraTheme *) {
+        return true;
     });
-    for (const auto &theme : std::as_const(themes)) {
-        if (!theme.second) {
+    for (const auto &theme : themes) {
+        if (!theme) {
             continue;
         }
-        if (qobject_cast<QQuickItem *>(object)) {
-            theme.second->onMoved(object);
+        if (item) {
+            theme->onMoved(object);
         } else {
-            theme.second->findParent();
+            theme->findParent();
         }
     }
 }

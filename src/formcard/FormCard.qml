@@ -114,7 +114,9 @@ Item {
         // once more. The side margins are equal, so mirroring changes
         // nothing here.
         x: rectangle.sideMargin
-        width: root.width - 2 * rectangle.sideMargin
+        // From the card's width alone, not through `sideMargin`: a change of
+        // width then resizes the column once, not once for each of the two.
+        width: root.width > root.maximumWidth ? root.width - 2 * Math.round((root.width - root.maximumWidth) / 2) : root.width + 2
         height: root.height
 
         radius: root.cardWidthRestricted ? 5 : 0

@@ -90,6 +90,34 @@ Item {
             compare(surface(card).radius, 0);
         }
 
+        // Each row lays itself out again on every width it is given, so a
+        // change of the card's width must reach the rows as one new width,
+        // also when it crosses the maximum width.
+        function test_rowsGetOneWidthPerChange_data() {
+            const max = Plicora.Units.gridUnit * 30;
+            return [
+                { tag: "narrow to wide", from: max - 100, to: max + 200 },
+                { tag: "wide to narrow", from: max + 200, to: max - 100 },
+                { tag: "wide to wider", from: max + 200, to: max + 401 },
+                { tag: "narrow to narrower", from: max - 100, to: max - 150 },
+            ];
+        }
+
+        function test_rowsGetOneWidthPerChange(data) {
+            const max = Plicora.Units.gridUnit * 30;
+            // The column inside the border, as the card's geometry places it.
+            const columnWidth = width => width > max ? width - 2 * Math.round((width - max) / 2) - 2 : width;
+            const card = createTemporaryObject(cardWithRowComponent, root, { width: data.from, height: 100 });
+            verify(card);
+            compare(card.row.width, columnWidth(data.from));
+            const widths = [];
+            const record = () => widths.push(card.row.width);
+            card.row.widthChanged.connect(record);
+            card.width = data.to;
+            card.row.widthChanged.disconnect(record);
+            compare(widths, [columnWidth(data.to)]);
+        }
+
         function test_padding_data() {
             return [
                 { tag: "none", properties: {}, left: 0, right: 0, top: 0, bottom: 0 },

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
@@ -169,8 +171,85 @@ T.CheckDelegate {
             }
             Accessible.ignored: true
 
-            // Legible in every style and scheme.
-            indicator: FormCheckIndicator { control: checkBoxItem; row: root }
+            // The box, the same in every style and legible in every scheme:
+            // an outline that stands out from the row in light and dark,
+            // filled with the accent and a check mark (or a dash, partly
+            // checked) when checked, dimmed when disabled. Drawn in the row's
+            // theme, which one of the indicator's own would only repeat.
+            indicator: Rectangle {
+                id: indicatorItem
+
+                readonly property bool _on: checkBoxItem.checkState !== Qt.Unchecked
+                // The check mark and the dash, made the first time the box is
+                // not unchecked: most boxes of a form never are.
+                property Item _marks: null
+
+                implicitWidth: Plicora.Units.iconSizes.small + 2
+                implicitHeight: Plicora.Units.iconSizes.small + 2
+                x: checkBoxItem.leftPadding + (checkBoxItem.availableWidth - width) / 2
+                y: checkBoxItem.topPadding + (checkBoxItem.availableHeight - height) / 2
+                radius: 3
+                opacity: checkBoxItem.enabled ? 1 : 0.4
+                color: indicatorItem._on ? root.Plicora.Theme.highlightColor : root.Plicora.Theme.backgroundColor
+                border.width: 1
+                border.color: indicatorItem._on ? Plicora.ColorUtils.darker(root.Plicora.Theme.highlightColor, 1.3)
+                                                : Plicora.ColorUtils.linearInterpolation(root.Plicora.Theme.backgroundColor, root.Plicora.Theme.textColor, 0.6)
+
+                // Also runs for the state the indicator is made with.
+                on_OnChanged: indicatorItem._makeMarks()
+
+                function _makeMarks(): void {
+                    if (indicatorItem._on && indicatorItem._marks === null) {
+                        indicatorItem._marks = marksComponent.createObject(indicatorItem) as Item;
+                    }
+                }
+
+                Component {
+                    id: marksComponent
+
+                    Item {
+                        anchors.fill: parent
+
+                        // The check mark: a short and a long stroke.
+                        Item {
+                            visible: checkBoxItem.checkState === Qt.Checked
+                            anchors.fill: parent
+
+                            Rectangle {
+                                x: parent.width * 0.2
+                                y: parent.height * 0.5
+                                width: parent.width * 0.3
+                                height: 2
+                                radius: 1
+                                rotation: 45
+                                transformOrigin: Item.Left
+                                antialiasing: true
+                                color: root.Plicora.Theme.highlightedTextColor
+                            }
+                            Rectangle {
+                                x: parent.width * 0.38
+                                y: parent.height * 0.71
+                                width: parent.width * 0.5
+                                height: 2
+                                radius: 1
+                                rotation: -50
+                                transformOrigin: Item.Left
+                                antialiasing: true
+                                color: root.Plicora.Theme.highlightedTextColor
+                            }
+                        }
+
+                        Rectangle {
+                            visible: checkBoxItem.checkState === Qt.PartiallyChecked
+                            anchors.centerIn: parent
+                            width: parent.width * 0.5
+                            height: 2
+                            radius: 1
+                            color: root.Plicora.Theme.highlightedTextColor
+                        }
+                    }
+                }
+            }
             Layout.rightMargin: Plicora.Units.largeSpacing + Plicora.Units.smallSpacing
         }
 

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
@@ -141,8 +143,52 @@ T.RadioDelegate {
             }
             Accessible.ignored: true
 
-            // Legible in every style and scheme.
-            indicator: FormRadioIndicator { control: radioButtonItem; row: root }
+            // The circle, the same in every style and legible in every
+            // scheme: an outline that stands out from the row in light and
+            // dark, with a dot of the accent when checked, dimmed when
+            // disabled. Drawn in the row's theme, which one of the
+            // indicator's own would only repeat.
+            indicator: Rectangle {
+                id: indicatorItem
+
+                // The dot, made the first time the button is checked: most
+                // buttons of a form never are.
+                property Item _dot: null
+                readonly property bool _checked: radioButtonItem.checked
+
+                implicitWidth: Plicora.Units.iconSizes.small + 2
+                implicitHeight: Plicora.Units.iconSizes.small + 2
+                x: radioButtonItem.leftPadding + (radioButtonItem.availableWidth - width) / 2
+                y: radioButtonItem.topPadding + (radioButtonItem.availableHeight - height) / 2
+                radius: width / 2
+                opacity: radioButtonItem.enabled ? 1 : 0.4
+                color: root.Plicora.Theme.backgroundColor
+                border.width: radioButtonItem.checked ? 2 : 1
+                border.color: radioButtonItem.checked ? Plicora.ColorUtils.darker(root.Plicora.Theme.highlightColor, 1.3)
+                                                      : Plicora.ColorUtils.linearInterpolation(root.Plicora.Theme.backgroundColor, root.Plicora.Theme.textColor, 0.6)
+
+                // Also runs for the state the indicator is made with.
+                on_CheckedChanged: indicatorItem._makeDot()
+
+                function _makeDot(): void {
+                    if (indicatorItem._checked && indicatorItem._dot === null) {
+                        indicatorItem._dot = dotComponent.createObject(indicatorItem) as Item;
+                    }
+                }
+
+                Component {
+                    id: dotComponent
+
+                    Rectangle {
+                        visible: radioButtonItem.checked
+                        anchors.centerIn: parent
+                        width: parent.width / 2
+                        height: width
+                        radius: width / 2
+                        color: root.Plicora.Theme.highlightColor
+                    }
+                }
+            }
             Layout.rightMargin: Plicora.Units.largeSpacing + Plicora.Units.smallSpacing
         }
 

@@ -148,8 +148,88 @@ T.SwitchDelegate {
             }
             Accessible.ignored: true
 
-            // Legible in every style and scheme.
-            indicator: FormSwitchIndicator { control: switchItem; row: root }
+            // The track and handle, the same in every style and legible in
+            // every scheme: off, an outlined track with the handle in the
+            // outline's colour at the start; on, a track of the accent with a
+            // light handle at the end (start and end follow mirroring);
+            // dimmed when disabled. Drawn in the row's theme, which one of
+            // the indicator's own would only repeat.
+            indicator: Rectangle {
+                id: indicatorItem
+
+                readonly property color _outline: Plicora.ColorUtils.linearInterpolation(root.Plicora.Theme.backgroundColor, root.Plicora.Theme.textColor, 0.6)
+
+                implicitWidth: Plicora.Units.iconSizes.small * 2 + 4
+                implicitHeight: Plicora.Units.iconSizes.small + 2
+                x: switchItem.leftPadding + (switchItem.availableWidth - width) / 2
+                y: switchItem.topPadding + (switchItem.availableHeight - height) / 2
+                radius: height / 2
+                opacity: switchItem.enabled ? 1 : 0.4
+                color: switchItem.checked ? root.Plicora.Theme.highlightColor : root.Plicora.Theme.backgroundColor
+                border.width: 1
+                border.color: switchItem.checked ? Plicora.ColorUtils.darker(root.Plicora.Theme.highlightColor, 1.3) : indicatorItem._outline
+
+                // The handle follows the switch's position through an animation made
+                // the first time the position changes, so that switches nobody touches
+                // carry none; until the indicator is complete it moves at once.
+                readonly property real _position: switchItem.visualPosition
+                property real _shownPosition: 0
+                property real _lastPosition: 0
+                property bool _ready: false
+                property NumberAnimation _animation: null
+
+                Component.onCompleted: {
+                    indicatorItem._lastPosition = indicatorItem._position;
+                    indicatorItem._ready = true;
+                }
+
+                on_PositionChanged: {
+                    const from = indicatorItem._animation ? indicatorItem._shownPosition : indicatorItem._lastPosition;
+                    indicatorItem._lastPosition = indicatorItem._position;
+                    if (!indicatorItem._ready) {
+                        return;
+                    }
+                    const duration = Plicora.Units.shortDuration;
+                    if (switchItem.down || duration <= 0) {
+                        if (indicatorItem._animation) {
+                            indicatorItem._animation.stop();
+                            indicatorItem._shownPosition = indicatorItem._position;
+                        }
+                        return;
+                    }
+                    if (!indicatorItem._animation) {
+                        const component = Qt.createComponent("QtQuick", "NumberAnimation");
+                        const animation = component.createObject(indicatorItem, {
+                            target: indicatorItem,
+                            property: "_shownPosition",
+                            "easing.type": Easing.InOutQuad
+                        }) as NumberAnimation;
+                        if (!animation) {
+                            return;
+                        }
+                        indicatorItem._shownPosition = from;
+                        indicatorItem._animation = animation;
+                    }
+                    indicatorItem._animation.stop();
+                    indicatorItem._animation.duration = duration;
+                    indicatorItem._animation.from = from;
+                    indicatorItem._animation.to = indicatorItem._position;
+                    indicatorItem._animation.start();
+                }
+
+                Rectangle {
+                    id: handle
+
+                    readonly property real _travel: indicatorItem.width - handle.width - 6
+
+                    x: 3 + (indicatorItem._animation ? indicatorItem._shownPosition : indicatorItem._position) * handle._travel
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: indicatorItem.height - 6
+                    height: width
+                    radius: width / 2
+                    color: switchItem.checked ? root.Plicora.Theme.highlightedTextColor : indicatorItem._outline
+                }
+            }
             Layout.leftMargin: Plicora.Units.largeSpacing + Plicora.Units.smallSpacing
         }
     }

@@ -50,11 +50,10 @@ inline const QList<ModuleDescription> &libraryModules()
           u"FormSpinBoxDelegate"_s, u"FormSwitchDelegate"_s, u"FormTextDelegate"_s, u"FormTextFieldDelegate"_s,
           u"FormTextAreaDelegate"_s, u"FormPasswordFieldDelegate"_s, u"FormDateTimeDelegate"_s,
           u"FormGridContainer"_s, u"FormCardDialog"_s, u"FormColorDelegate"_s, u"private/ContentItemLoader"_s,
-          u"private/SpinButton"_s, u"private/FormCheckIndicator"_s, u"private/FormRadioIndicator"_s,
-          u"private/FormSwitchIndicator"_s,
+          u"private/SpinButton"_s,
           // The building blocks that the rows share.
           u"private/ItemHolder"_s, u"private/FormSlot"_s, u"private/FormLabelColumn"_s, u"private/FormRowIcon"_s,
-          u"private/FormIndicatorContent"_s, u"private/FormFieldContent"_s},
+          u"private/FormFieldContent"_s},
          {}, u"src/formcard"_s},
         {u"org.vexal.plicoraaddons.labs.components"_s, u"componentslabsplugin"_s, u"ComponentsLabsPlugin"_s, u"1.0"_s, {},
          {u"Avatar"_s, u"AbstractMaximizeComponent"_s, u"AlbumMaximizeComponent"_s, u"ImageMaximizeDelegate"_s,

@@ -52,6 +52,7 @@ ColumnLayout {
     FormCard.FormRadioDelegate {
         objectName: "radio"
         text: "Compact"
+        description: "Smaller rows"
     }
     FormCard.FormSwitchDelegate {
         objectName: "switch"
@@ -156,6 +157,73 @@ private Q_SLOTS:
             textFound = textFound || child->text(QAccessible::Name) == text;
         }
         QCOMPARE(textFound, textInside);
+    }
+
+    // Which labels of a row a screen reader reaches, whether it ran before
+    // the form was made or was started later.
+    void labels_data()
+    {
+        QTest::addColumn<bool>("startedLater");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("textExposed");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<bool>("descriptionExposed");
+
+        for (const bool later : {false, true}) {
+            const char *const when = later ? "started later" : "from the start";
+            QTest::addRow("button, %s", when) << later << u"button"_s << u"Accounts"_s << false << u"Two accounts"_s << true;
+            QTest::addRow("text, %s", when) << later << u"text"_s << u"Version"_s << false << u"1.0"_s << true;
+            QTest::addRow("check, %s", when) << later << u"check"_s << u"Show hidden files"_s << false
+                                             << u"Files whose names begin with a dot"_s << true;
+            QTest::addRow("radio, %s", when) << later << u"radio"_s << u"Compact"_s << true << u"Smaller rows"_s << true;
+            QTest::addRow("switch, %s", when) << later << u"switch"_s << u"Airplane mode"_s << false << u"Turns off every radio"_s
+                                              << false;
+        }
+    }
+
+    void labels()
+    {
+        QFETCH(bool, startedLater);
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QFETCH(bool, textExposed);
+        QFETCH(QString, description);
+        QFETCH(bool, descriptionExposed);
+
+        QQuickItem *root = m_root.get();
+        std::unique_ptr<QQuickView> view;
+        std::unique_ptr<QQuickItem> laterRoot;
+        QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+        if (startedLater) {
+            platform->setActive(false);
+            QVERIFY(!QAccessible::isActive());
+            view = std::make_unique<QQuickView>();
+            PlicoraTest::prepareEngine(view->engine());
+            QQmlComponent component(view->engine());
+            component.setData(formSource, QUrl(u"qrc:/tst_formaccessibility_later.qml"_s));
+            QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+            laterRoot.reset(qobject_cast<QQuickItem *>(component.create()));
+            QVERIFY(laterRoot);
+            laterRoot->setParentItem(view->contentItem());
+            view->resize(400, 600);
+            view->show();
+            QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+            platform->setActive(true);
+            QVERIFY(QAccessible::isActive());
+            root = laterRoot.get();
+        }
+
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(root->findChild<QObject *>(name));
+        QVERIFY(iface);
+        QList<QAccessibleInterface *> below;
+        collect(iface, below);
+        QStringList names;
+        for (QAccessibleInterface *child : std::as_const(below)) {
+            names.append(child->text(QAccessible::Name));
+        }
+        QCOMPARE(names.contains(text), textExposed);
+        QCOMPARE(names.contains(description), descriptionExposed);
     }
 
     void heading()

@@ -37,6 +37,11 @@ ColumnLayout {
     spacing: Plicora.Units.smallSpacing
     Layout.fillWidth: true
 
+    // Hiding a label from assistive technology costs an attached object,
+    // about as much as the label's text: the description, exposed by
+    // default, gets one only in rows that hide it.
+    onDescriptionAccessibleChanged: descriptionLabel.Accessible.ignored = !root.descriptionAccessible
+
     T.Label {
         id: textLabel
 
@@ -57,7 +62,6 @@ ColumnLayout {
         color: root.control.Plicora.Theme.disabledTextColor
         wrapMode: Text.Wrap
         visible: descriptionLabel.text !== ""
-        Accessible.ignored: !root.descriptionAccessible
         Layout.fillWidth: true
     }
 }

@@ -94,17 +94,7 @@ private Q_SLOTS:
         QVERIFY(platform);
         platform->setActive(true);
         QVERIFY(QAccessible::isActive());
-        m_view = std::make_unique<QQuickView>();
-        PlicoraTest::prepareEngine(m_view->engine());
-        QQmlComponent component(m_view->engine());
-        component.setData(formSource, QUrl(u"qrc:/tst_formaccessibility.qml"_s));
-        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
-        m_root.reset(qobject_cast<QQuickItem *>(component.create()));
-        QVERIFY(m_root);
-        m_root->setParentItem(m_view->contentItem());
-        m_view->resize(400, 600);
-        m_view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+        showForm(m_view, m_root);
     }
 
     void cleanupTestCase()
@@ -198,18 +188,11 @@ private Q_SLOTS:
         if (startedLater) {
             platform->setActive(false);
             QVERIFY(!QAccessible::isActive());
-            view = std::make_unique<QQuickView>();
-            PlicoraTest::prepareEngine(view->engine());
-            QQmlComponent component(view->engine());
-            component.setData(formSource, QUrl(u"qrc:/tst_formaccessibility_later.qml"_s));
-            QVERIFY2(component.isReady(), qPrintable(component.errorString()));
-            laterRoot.reset(qobject_cast<QQuickItem *>(component.create()));
-            QVERIFY(laterRoot);
-            laterRoot->setParentItem(view->contentItem());
-            view->resize(400, 600);
-            view->show();
-            QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+            showForm(view, laterRoot);
             platform->setActive(true);
+            if (QTest::currentTestFailed()) {
+                return;
+            }
             QVERIFY(QAccessible::isActive());
             root = laterRoot.get();
         }
@@ -308,6 +291,22 @@ private Q_SLOTS:
     }
 
 private:
+    // Makes the form in a window of its own and shows it.
+    static void showForm(std::unique_ptr<QQuickView> &view, std::unique_ptr<QQuickItem> &root)
+    {
+        view = std::make_unique<QQuickView>();
+        PlicoraTest::prepareEngine(view->engine());
+        QQmlComponent component(view->engine());
+        component.setData(formSource, QUrl(u"qrc:/tst_formaccessibility.qml"_s));
+        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+        root.reset(qobject_cast<QQuickItem *>(component.create()));
+        QVERIFY(root);
+        root->setParentItem(view->contentItem());
+        view->resize(400, 600);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    }
+
     QObject *item(const QString &name) const
     {
         return m_root->findChild<QObject *>(name);

@@ -99,9 +99,24 @@ T.ItemDelegate {
     icon.width: _subtitleContent ? Plicora.Units.iconSizes.large : Plicora.Units.iconSizes.sizeForLabels
     icon.height: _subtitleContent ? Plicora.Units.iconSizes.large : Plicora.Units.iconSizes.sizeForLabels
 
-    // A button clicks on Space only; a row of a list is also chosen with Return.
-    Keys.onReturnPressed: delegate.click()
-    Keys.onEnterPressed: delegate.click()
+    // A button clicks on Space only; a row of a list is also chosen with
+    // Return and Enter. Their handlers are connected the first time the row
+    // has active focus, before any key can reach it: a key handler object
+    // for each row of a long list costs more than the row's text.
+    property bool _keysConnected: false
+
+    onActiveFocusChanged: {
+        if (!delegate.activeFocus || delegate._keysConnected) {
+            return;
+        }
+        delegate._keysConnected = true;
+        delegate.Keys.returnPressed.connect(delegate._clickFromKey);
+        delegate.Keys.enterPressed.connect(delegate._clickFromKey);
+    }
+
+    function _clickFromKey(): void {
+        delegate.click();
+    }
 
     contentItem: DefaultContentItem {
         itemDelegate: delegate

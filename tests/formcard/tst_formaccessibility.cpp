@@ -39,6 +39,10 @@ ColumnLayout {
         text: "Accounts"
         description: "Two accounts"
     }
+    FormCard.FormButtonDelegate {
+        objectName: "buttonWithoutDescription"
+        text: "Storage"
+    }
     FormCard.FormTextDelegate {
         objectName: "text"
         text: "Version"
@@ -163,6 +167,9 @@ private Q_SLOTS:
         for (const bool later : {false, true}) {
             const char *const when = later ? "started later" : "from the start";
             QTest::addRow("button, %s", when) << later << u"button"_s << u"Accounts"_s << false << u"Two accounts"_s << true;
+            // Nothing stands for the empty description.
+            QTest::addRow("button without description, %s", when) << later << u"buttonWithoutDescription"_s << u"Storage"_s
+                                                                  << false << QString() << false;
             QTest::addRow("text, %s", when) << later << u"text"_s << u"Version"_s << false << u"1.0"_s << true;
             QTest::addRow("check, %s", when) << later << u"check"_s << u"Show hidden files"_s << false
                                              << u"Files whose names begin with a dot"_s << true;

@@ -83,6 +83,35 @@ Item {
             compare(picker.minutes, 42);
         }
 
+        // The wheels stand on the start values from the first frame shown,
+        // rather than turning there from their first entries.
+        function test_startUpShowsTheValuesAtOnce_data() {
+            return [
+                { tag: "24 hours", locale: "en_GB", hours: 19, minutes: 30 },
+                { tag: "12 hours, PM", locale: "en_US", hours: 19, minutes: 30 },
+                { tag: "12 hours, AM", locale: "en_US", hours: 7, minutes: 55 },
+            ];
+        }
+
+        function test_startUpShowsTheValuesAtOnce(data) {
+            const picker = makePicker({ _locale: Qt.locale(data.locale), hours: data.hours, minutes: data.minutes });
+            const names = ["hourWheel", "minuteWheel"].concat(picker._isAmPm ? ["amPmWheel"] : []);
+            const centred = wheel => {
+                const entry = wheel.currentItem;
+                return entry !== null && Math.abs(entry.mapToItem(wheel, 0, entry.height / 2).y - wheel.height / 2) < 1;
+            };
+            waitForRendering(picker);
+            for (const name of names) {
+                const wheel = findChild(picker, name);
+                verify(centred(wheel), name + " in the first frame");
+                verify(!wheel.moving, name);
+            }
+            wait(700);
+            for (const name of names) {
+                verify(centred(findChild(picker, name)), name + " after the move duration");
+            }
+        }
+
         function test_wheelsSetTheTime_data() {
             return [
                 { tag: "12 with PM is noon", start: 15, hourIndex: 0, expected: 12 },

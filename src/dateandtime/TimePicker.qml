@@ -68,12 +68,17 @@ RowLayout {
             hourWheel.currentIndex = root.hours;
             minuteWheel.currentIndex = root.minutes;
         }
-        // The wheels show their start values at once: a current index set
-        // on a complete wheel turns it there over the view's move duration.
+        root._showStartEntries();
+        root._init = true;
+    }
+
+    // The wheels show their start values at once: a current index set on a
+    // complete wheel turns it there over the view's move duration. (Apart,
+    // as the compiler cannot type the position mode argument.)
+    function _showStartEntries(): void {
         hourWheel.positionViewAtIndex(hourWheel.currentIndex, T.Tumbler.Center);
         minuteWheel.positionViewAtIndex(minuteWheel.currentIndex, T.Tumbler.Center);
         amPmWheel.positionViewAtIndex(amPmWheel.currentIndex, T.Tumbler.Center);
-        root._init = true;
     }
 
     FontMetrics {

@@ -106,9 +106,14 @@ T.ItemDelegate {
     property bool _keysConnected: false
 
     onActiveFocusChanged: {
-        if (!delegate.activeFocus || delegate._keysConnected) {
-            return;
+        if (delegate.activeFocus && !delegate._keysConnected) {
+            delegate._connectKeys();
         }
+    }
+
+    // Apart from the handler, which runs on every change of focus: the
+    // compiler cannot compile connections of function values.
+    function _connectKeys(): void {
         delegate._keysConnected = true;
         delegate.Keys.returnPressed.connect(delegate._clickFromKey);
         delegate.Keys.enterPressed.connect(delegate._clickFromKey);

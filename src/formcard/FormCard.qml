@@ -105,18 +105,18 @@ Item {
         readonly property bool isDarkColor: rectangle.backgroundColor.a > 0
             && 1 - (0.299 * rectangle.backgroundColor.r + 0.587 * rectangle.backgroundColor.g
                     + 0.114 * rectangle.backgroundColor.b) >= 0.4
-        // Unrestricted, the side borders reach one pixel past the card so
-        // that only the top and bottom lines show on a page-wide card.
-        readonly property real sideMargin: root.cardWidthRestricted ? Math.round((root.width - root.maximumWidth) / 2) : -1
 
         // Placed by bindings rather than anchors: anchors settle only once
         // the card is complete, after its rows, and would lay the rows out
         // once more. The side margins are equal, so mirroring changes
         // nothing here.
-        x: rectangle.sideMargin
-        // From the card's width alone, not through `sideMargin`: a change of
-        // width then resizes the column once, not once for each of the two.
+        //
+        // Centred within the maximum width once restricted; unrestricted, the
+        // side borders reach one pixel past the card so that only the top and
+        // bottom lines show on a page-wide card. One expression of the card's
+        // width, so that a change of width resizes the column once.
         width: root.width > root.maximumWidth ? root.width - 2 * Math.round((root.width - root.maximumWidth) / 2) : root.width + 2
+        x: (root.width - rectangle.width) / 2
         height: root.height
 
         radius: root.cardWidthRestricted ? 5 : 0

@@ -71,7 +71,7 @@ AbstractFormDelegate {
 
     function _makeSlots(): void {
         // Only the row's own content takes slots, not a caller's content item.
-        if (root.contentItem !== null && root.contentItem === row && !root._leadingSlot && root.leading !== null) {
+        if (root.contentItem === row && !root._leadingSlot && root.leading !== null) {
             root._createSlots();
         }
     }
@@ -80,10 +80,7 @@ AbstractFormDelegate {
     function _createSlots(): void {
         if (!root._leadingSlot && root.leading !== null) {
             root._leadingSlot = Qt.createComponent("org.vexal.plicoraaddons.formcard", "FormSlot")
-                .createObject(row, {
-                    gap: Qt.binding(() => root.leadingPadding),
-                    contentItem: Qt.binding(() => root.leading)
-                }) as FormSlot;
+                .createObject(row, { row: root }) as FormSlot;
         }
     }
 

@@ -88,7 +88,7 @@ T.RadioDelegate {
 
     function _makeSlots(): void {
         // Only the row's own content takes slots, not a caller's content item.
-        if (root.contentItem !== null && root.contentItem === contentRow && ((!root._leadingSlot && root.leading !== null)
+        if (root.contentItem === contentRow && ((!root._leadingSlot && root.leading !== null)
                 || (!root._trailingSlot && root.trailing !== null))) {
             root._createSlots();
         }
@@ -98,18 +98,11 @@ T.RadioDelegate {
     function _createSlots(): void {
         if (!root._leadingSlot && root.leading !== null) {
             root._leadingSlot = Qt.createComponent("org.vexal.plicoraaddons.formcard", "FormSlot")
-                .createObject(contentRow, {
-                    gap: Qt.binding(() => root.leadingPadding),
-                    contentItem: Qt.binding(() => root.leading)
-                }) as FormSlot;
+                .createObject(contentRow, { row: root }) as FormSlot;
         }
         if (!root._trailingSlot && root.trailing !== null) {
             root._trailingSlot = Qt.createComponent("org.vexal.plicoraaddons.formcard", "FormSlot")
-                .createObject(contentRow, {
-                    trailing: true,
-                    gap: Qt.binding(() => root.trailingPadding),
-                    contentItem: Qt.binding(() => root.trailing)
-                }) as FormSlot;
+                .createObject(contentRow, { row: root, trailing: true }) as FormSlot;
         }
     }
 

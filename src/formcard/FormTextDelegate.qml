@@ -86,7 +86,7 @@ AbstractFormDelegate {
 
     function _makeSlots(): void {
         // Only the row's own content takes slots, not a caller's content item.
-        if (root.contentItem !== null && root.contentItem === row && ((!root._leadingSlot && root.leading !== null)
+        if (root.contentItem === row && ((!root._leadingSlot && root.leading !== null)
                 || (!root._trailingSlot && root.trailing !== null))) {
             root._createSlots();
         }
@@ -95,17 +95,10 @@ AbstractFormDelegate {
     // Runs only for rows given a leading or trailing item.
     function _createSlots(): void {
         if (!root._leadingSlot && root.leading !== null) {
-            root._leadingSlot = slotComponent.createObject(row, {
-                gap: Qt.binding(() => root.leadingPadding),
-                contentItem: Qt.binding(() => root.leading)
-            }) as FormSlot;
+            root._leadingSlot = slotComponent.createObject(row, { row: root }) as FormSlot;
         }
         if (!root._trailingSlot && root.trailing !== null) {
-            root._trailingSlot = slotComponent.createObject(row, {
-                trailing: true,
-                gap: Qt.binding(() => root.trailingPadding),
-                contentItem: Qt.binding(() => root.trailing)
-            }) as FormSlot;
+            root._trailingSlot = slotComponent.createObject(row, { row: root, trailing: true }) as FormSlot;
         }
     }
 

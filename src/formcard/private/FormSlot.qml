@@ -23,12 +23,15 @@ import org.vexal.plicora as Plicora
 Item {
     id: root
 
-    /*! \internal The item to show; anything that is not an item shows nothing. */
-    property var contentItem: null
-    /*! \internal Space between the item and the rest of the row while shown. */
-    property real gap: 0
+    /*! \internal The row whose leading (or trailing) item and padding the
+        slot shows; the form rows share these members but no type. */
+    property var row: null
     /*! \internal True for the trailing slot, whose gap lies before the item. */
     property bool trailing: false
+    /*! \internal The item to show; anything that is not an item shows nothing. */
+    property var contentItem: root.row ? (root.trailing ? root.row.trailing : root.row.leading) : null
+    /*! \internal Space between the item and the rest of the row while shown. */
+    property real gap: root.row ? (root.trailing ? root.row.trailingPadding : root.row.leadingPadding) : 0
 
     // Controls dim themselves.
     property bool _showsIcon: false
